@@ -1,0 +1,28 @@
+#pragma once
+// The gear page's arithmetic: ratio, road speed and the ratio after a tire change. Each operation
+// hands its texts to the caller's sink one at a time, in a fixed order, so that an error part-way
+// leaves the texts already produced in place.
+//   EG 15, AG 60, RPM 5500, tires "33  ":  Ratio "4.000", Speed "42.969",
+//   TireCircumference "33.000", NewTireCircumference "33.000", NewRatio "4.000"
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "calc/Tire.h"
+
+namespace calc {
+
+enum class GearText { Ratio, Speed, TireCircumference, NewTireCircumference, NewRatio };
+using GearSink = std::function<void(GearText field, const std::string& text)>;
+
+// Produces Ratio, Speed, TireCircumference, then the two texts of NewTireRecalculate.
+void GearRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
+                     const TireCircumference& tire, const TireCircumference& newTire,
+                     const GearSink& sink);
+
+// Produces NewTireCircumference, then NewRatio.
+void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
+                        const TireCircumference& tire, const TireCircumference& newTire,
+                        const GearSink& sink);
+
+}  // namespace calc

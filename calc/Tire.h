@@ -1,0 +1,31 @@
+#pragma once
+// A tire circumference in whole inches and sixteenths, as its field shows and keeps it: the text
+// (two-digit whole part, a blank, a fraction text) and the sixteenths index (1 to 15 sixteenths;
+// 0 and 16 both mean no fraction).
+//   {"33  ", 0}  --StepUp-->    {"33 1/16", 1}
+//   {"33  ", 0}  --StepDown-->  {"32 15/16", 15}
+//   {"33 1/16", 1} --StepWholeUp--> {"34 1/16", 1}
+#include <cstdint>
+#include <string>
+
+namespace calc {
+
+struct TireCircumference {
+    std::string text = "33  ";
+    std::int32_t index = 0;
+
+    friend bool operator==(const TireCircumference&, const TireCircumference&) = default;
+};
+
+// The circumference in inches. Throws ConversionError when the first two characters are not an
+// integer.
+float TireValue(const TireCircumference& tire);
+
+// One sixteenth up or down; never below 10 1/16.
+TireCircumference StepUp(const TireCircumference& tire);
+TireCircumference StepDown(const TireCircumference& tire);
+// One inch up or down with the fraction and index unchanged; never below a whole part of 10.
+TireCircumference StepWholeUp(const TireCircumference& tire);
+TireCircumference StepWholeDown(const TireCircumference& tire);
+
+}  // namespace calc

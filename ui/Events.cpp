@@ -1,0 +1,89 @@
+#include "ui/Events.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace ui {
+namespace {
+
+QString applicationTitle;
+int handlerDepth = 0;
+std::exception_ptr heldError;
+
+constexpr int kMaxTitleLength = 63;
+
+}  // namespace
+
+QString ApplicationTitle() { return applicationTitle; }
+
+void SetApplicationTitle(const QString& title) { applicationTitle = title; }
+
+void RunHandler(const std::function<void()>& handler)
+{
+    if (handlerDepth > 0) {
+        // Raised by an outer handler's write: Qt's frames lie above us, so hold the error for the
+        // write to rethrow. A second error in the same write cannot occur, since the first one
+        // stopped its handler; keep the first if it does.
+        ++handlerDepth;
+        try {
+            handler();
+        } catch (...) {
+            if (!heldError)
+                heldError = std::current_exception();
+        }
+        --handlerDepth;
+        return;
+    }
+
+    ++handlerDepth;
+    QString message;
+    bool failed = false;
+    try {
+        handler();
+        // A write that bypassed WriteText still must not lose its change event's error.
+        RethrowHeldError();
+    } catch (const std::exception& error) {
+        failed = true;
+        message = QString::fromLocal8Bit(error.what());
+    }
+    heldError = nullptr;
+    --handlerDepth;
+    if (failed)
+        ShowErrorBox(message);
+}
+
+void RethrowHeldError()
+{
+    if (heldError) {
+        std::exception_ptr error = heldError;
+        heldError = nullptr;
+        std::rethrow_exception(error);
+    }
+}
+
+void WriteText(QLineEdit* field, const QString& text)
+{
+    if (field->text() == text)
+        return;
+    field->setText(text);
+    RethrowHeldError();
+}
+
+void WriteText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+}
+
+void ShowErrorBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle().left(kMaxTitleLength),
+                    message + QLatin1Char('.'), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("errorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace ui
