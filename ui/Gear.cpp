@@ -45,8 +45,6 @@ void TfGear::FormKeyUp(int, Qt::KeyboardModifiers) {}
 void TfGear::SpeedButton1Click() { close(); }
 void TfGear::sbDataClick() { showPage(2); }
 void TfGear::About1Click() { showPage(0); }
-void TfGear::SpeedButton2Click() {}
-void TfGear::spHelpClick() {}
 void TfGear::buildToolbar() {}
 void TfGear::showPage(int index) { nbKart->setCurrentIndex(index); }
 

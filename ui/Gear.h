@@ -88,6 +88,9 @@ private:
     void buildWeightPage(QWidget* page);
     void connectGearPage();
     void connectWeightPage();
+    // The two recalculations with the controls as their inputs and outputs (FormShow runs both).
+    void recalculateGear();
+    void recalculateWeights();
     void showPage(int index);
 
     std::optional<QSize> screenSize_;

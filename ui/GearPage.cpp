@@ -4,6 +4,7 @@ namespace ui {
 
 void TfGear::buildGearPage(QWidget*) {}
 void TfGear::connectGearPage() {}
+void TfGear::recalculateGear() {}
 void TfGear::seEGChange() {}
 void TfGear::eNTCChange() {}
 void TfGear::sbTCUpClick(QObject*) {}

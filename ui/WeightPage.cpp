@@ -4,6 +4,7 @@ namespace ui {
 
 void TfGear::buildWeightPage(QWidget*) {}
 void TfGear::connectWeightPage() {}
+void TfGear::recalculateWeights() {}
 void TfGear::seLRChange(SpinEdit*) {}
 void TfGear::seLRExit(SpinEdit*) {}
 void TfGear::seLFLKeyDown(SpinEdit*, int, Qt::KeyboardModifiers) {}
