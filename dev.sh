@@ -4,6 +4,8 @@
 #   ./dev.sh run     build and start Pitwise
 #   ./dev.sh test    build and run the whole test suite through CTest
 #   ./dev.sh build   build only
+#   ./dev.sh sanitize  build with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and
+#                      run the whole test suite there (LeakSanitizer on); any report fails it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,17 +32,33 @@ install_missing() {
 }
 
 build_dir=${PITWISE_BUILD_DIR:-build}
+cmake_args=()
 
 build() {
-  cmake -S . -B "$build_dir" -G Ninja ${PITWISE_CMAKE_ARGS:-}
+  cmake -S . -B "$build_dir" -G Ninja "${cmake_args[@]}"
   cmake --build "$build_dir"
+}
+
+run_tests() {
+  ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+}
+
+use_sanitizers() {
+  build_dir=${PITWISE_BUILD_DIR:-build-asan}
+  local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  cmake_args=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$flags"
+              "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+              -DPITWISE_BUILD_BENCHMARKS=OFF)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 }
 
 command=${1:-run}
 case "$command" in
   run)   install_missing; build; exec "$build_dir/pitwise" ;;
-  test)  install_missing; build
-         ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" ;;
+  test)  install_missing; build; run_tests ;;
   build) install_missing; build ;;
-  *)     echo "usage: $0 run|test|build" >&2; exit 2 ;;
+  sanitize) install_missing; use_sanitizers; build; run_tests ;;
+  *)     echo "usage: $0 run|test|build|sanitize" >&2; exit 2 ;;
 esac
