@@ -1,13 +1,186 @@
 #include "ui/About.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "ui/Picture.h"
+
 namespace ui {
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kBevelShadow(128, 128, 128);
+const QColor kBevelLight(255, 255, 255);
+const QColor kMakerColour(255, 0, 0);
+const QColor kPictureCreditColour(0, 0, 128);
+
+// A white panel framed by two one-pixel bevels: the outer one lowered into the box, the inner one
+// raised from it.
+class BevelPanel : public QWidget {
+public:
+    explicit BevelPanel(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        drawBevel(painter, rect(), kBevelShadow, kBevelLight);
+        drawBevel(painter, rect().adjusted(1, 1, -1, -1), kBevelLight, kBevelShadow);
+    }
+
+private:
+    static void drawBevel(QPainter& painter, const QRect& r, const QColor& topLeft,
+                          const QColor& bottomRight)
+    {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+};
+
+// The button glyph drawn from its SVG at the pixel size it is shown at, so that it stays sharp
+// whatever the scale, without relying on an icon plugin.
+QIcon glyphIcon(const QString& source, int size, qreal pixelRatio)
+{
+    QSvgRenderer renderer(source);
+    QPixmap pixmap(QSize(size, size) * pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Cogline"));
+    setModal(false);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    designScale_ = screen ? screen->logicalDotsPerInchY() / 120.0 : 1.0;
+
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, kSilver);
+    setPalette(silver);
+    setAutoFillBackground(true);
+
+    QFont boxFont(QStringLiteral("Arial"));
+    boxFont.setBold(true);
+    boxFont.setPixelSize(qMax(1, scaled(15)));
+    setFont(boxFont);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(scaledRect(10, 10, 447, 215));
+
+    ProgramIcon = new Picture(QStringLiteral(":/pitwise/kart-icon.svg"), Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(scaledRect(20, 20, 51, 51));
+    Image1 = new Picture(QStringLiteral(":/pitwise/logo-discs.svg"), Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(scaledRect(20, 110, 51, 51));
+
+    const QColor black(0, 0, 0);
+    addLabel(QStringLiteral("Product Name:"), 88, 18, black);
+    ProductName = addLabel(QStringLiteral("Pitwise"), 216, 18, black);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    addLabel(QStringLiteral("Version:"), 88, 44, black);
+    Version = addLabel(QStringLiteral("1.0"), 216, 44, black);
+    Version->setObjectName(QStringLiteral("Version"));
+    Maker = addLabel(QStringLiteral("Written by the Pitwise developers"), 88, 84, kMakerColour);
+    Maker->setObjectName(QStringLiteral("Maker"));
+    Contact = addLabel(QStringLiteral("Write to them through the Pitwise project"), 88, 108,
+                       kMakerColour);
+    Contact->setObjectName(QStringLiteral("Contact"));
+    Copyright = addLabel(QStringLiteral("Copyright \u00A9 2026 the Pitwise developers"), 88, 142,
+                         black);
+    Copyright->setObjectName(QStringLiteral("Copyright"));
+    Comments = addLabel(QStringLiteral("Pictures drawn for Pitwise"), 88, 176,
+                        kPictureCreditColour);
+    Comments->setObjectName(QStringLiteral("Comments"));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(scaledRect(188, 231, 96, 33));
+    const int glyphSize = qMax(1, scaled(16));
+    OKButton->setIcon(glyphIcon(QStringLiteral(":/pitwise/glyph-ok.svg"), glyphSize,
+                                screen ? screen->devicePixelRatio() : 1.0));
+    OKButton->setIconSize(QSize(glyphSize, glyphSize));
+    OKButton->setAutoDefault(true);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+    setFixedSize(scaled(476), scaled(270));
+}
+
+int TAboutBox::scaled(int designPixels) const { return qRound(designPixels * designScale_); }
+
+QRect TAboutBox::scaledRect(int x, int y, int width, int height) const
+{
+    return {scaled(x), scaled(y), scaled(width), scaled(height)};
+}
+
+QLabel* TAboutBox::addLabel(const QString& text, int x, int y, const QColor& colour)
+{
+    auto* label = new QLabel(text, Panel1);
+    QPalette ink = label->palette();
+    ink.setColor(QPalette::WindowText, colour);
+    label->setPalette(ink);
+    label->move(scaled(x), scaled(y));
+    label->adjustSize();
+    return label;
+}
+
+void TAboutBox::setVisible(bool visible)
+{
+    // Centred once; after that the box keeps the place the user left it at. Moving it here also
+    // keeps QDialog from centring it again on every show.
+    if (visible && !placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+// Esc reaches here through QDialog's key handling; with no cancel button it does nothing.
+void TAboutBox::reject() {}
+
+void TAboutBox::OKButtonClick() { hide(); }
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutBox::closeEvent(QCloseEvent* event)
+{
+    // QDialog would close through reject(), which does nothing here; a window that is not the
+    // main window just hides.
+    event->accept();
 }
 
 }  // namespace ui

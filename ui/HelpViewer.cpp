@@ -1,0 +1,152 @@
+#include "ui/HelpViewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <optional>
+
+#include "ui/Events.h"
+
+namespace ui {
+namespace {
+
+QString helpFile;
+QStringList searchPathOverride;
+QPointer<HelpViewer> viewer;
+
+void tellUser(QWidget* owner, const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), message, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+bool isBareFileName(const QString& name)
+{
+    // Backslashes are refused too: a Windows-style path must not pass as a file name here.
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// The help text, or an empty optional after telling the user why there is none.
+std::optional<QString> readHelpFile(QWidget* owner, const QString& name)
+{
+    if (!isBareFileName(name)) {
+        tellUser(owner, QStringLiteral("The help file %1 could not be opened: its name must not "
+                                       "include a folder.").arg(name));
+        return std::nullopt;
+    }
+
+    // A usable file later in the search wins over a faulty one earlier; the first fault found is
+    // what the user hears about when none is usable.
+    QString fault;
+    for (const QString& folder : HelpSearchPath()) {
+        if (folder.isEmpty())
+            continue;
+        const QFileInfo info(QDir(folder).filePath(name));
+        if (!info.exists())
+            continue;
+        if (info.isDir()) {
+            if (fault.isEmpty())
+                fault = QStringLiteral("The help file %1 could not be opened: %2 is a folder, not "
+                                       "a file.").arg(name, QDir::toNativeSeparators(info.filePath()));
+            continue;
+        }
+        // Anything but a plain file (a pipe, a device) could block the program when read.
+        if (!info.isFile()) {
+            if (fault.isEmpty())
+                fault = QStringLiteral("The help file %1 could not be opened: %2 is not a file.")
+                            .arg(name, QDir::toNativeSeparators(info.filePath()));
+            continue;
+        }
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (fault.isEmpty())
+                fault = QStringLiteral("The help file %1 could not be read: %2.")
+                            .arg(name, file.errorString());
+            continue;
+        }
+        return QString::fromUtf8(file.readAll());
+    }
+    if (fault.isEmpty())
+        fault = QStringLiteral("The help file %1 could not be found.").arg(name);
+    tellUser(owner, fault);
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString HelpFile() { return helpFile; }
+
+void SetHelpFile(const QString& name) { helpFile = name; }
+
+QStringList HelpSearchPath()
+{
+    if (!searchPathOverride.isEmpty())
+        return searchPathOverride;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder,
+            QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(PITWISE_DATA_DIR_FROM_BIN))),
+            QStringLiteral(PITWISE_DATA_DIR)};
+}
+
+void SetHelpSearchPath(const QStringList& folders) { searchPathOverride = folders; }
+
+void ShowHelp(QWidget* owner, const QString& helpFileName, int context)
+{
+    const std::optional<QString> html = readHelpFile(owner, helpFileName);
+    if (!html)
+        return;
+    if (viewer && viewer->parentWidget() != owner)
+        delete viewer.data();
+    if (!viewer) {
+        viewer = new HelpViewer(owner);
+        // Without an owner nothing else would ever destroy it.
+        if (!owner)
+            viewer->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    viewer->showHelpText(*html, context);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner)
+{
+    setObjectName(QStringLiteral("helpViewer"));
+    setWindowFlags(Qt::Window);
+    // Links move within the help text only; the viewer never loads another file.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
+
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const double scale = screen ? screen->logicalDotsPerInchY() / 120.0 : 1.0;
+    resize(qRound(640 * scale), qRound(600 * scale));
+}
+
+void HelpViewer::showHelpText(const QString& html, int context)
+{
+    setHtml(html);
+    const QString title = documentTitle();
+    setWindowTitle(title.isEmpty() ? ApplicationTitle() + QStringLiteral(" Help") : title);
+    // Every context is the contents, which open the file.
+    Q_UNUSED(context);
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+void HelpViewer::followLink(const QUrl& link)
+{
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment())
+        scrollToAnchor(link.fragment());
+}
+
+}  // namespace ui

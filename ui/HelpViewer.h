@@ -1,0 +1,45 @@
+#pragma once
+// The help viewer: a window of its own, beside the main window and never modal, that shows the
+// program's help file. The help file is HTML; context 0 is its contents, the top of the file.
+//
+// The file is asked for by its bare name and looked for only in the program's own places: beside
+// the executable, then in the installed data directory. A name with a folder in it is refused, so
+// a help request can never open a file elsewhere. When the file cannot be shown, a message box
+// says why and the program goes on.
+#include <QString>
+#include <QStringList>
+#include <QTextBrowser>
+
+namespace ui {
+
+// The application's help file, a bare name; "pitwse.hlp" once the Help button has set it.
+QString HelpFile();
+void SetHelpFile(const QString& name);
+
+// The folders searched for the help file, in order. By default: the executable's folder, the data
+// directory relative to it (for an installation moved elsewhere) and the installed data directory.
+QStringList HelpSearchPath();
+// Replaces the folders searched; an empty list restores the default. Tests run from another folder
+// than the program and point the search at theirs.
+void SetHelpSearchPath(const QStringList& folders);
+
+// Shows the given context of the help file in the viewer owned by owner, creating it on first use
+// and bringing it to the front. Returns at once, without waiting for the user. Context 0 is the
+// contents; the help file has no other context, so any other number shows the contents too.
+void ShowHelp(QWidget* owner, const QString& helpFile, int context);
+
+// The viewer window itself, objectName "helpViewer", a child window of its owner.
+class HelpViewer : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    explicit HelpViewer(QWidget* owner);
+
+    // Shows the help text, its title as the window caption, and scrolls to the context.
+    void showHelpText(const QString& html, int context);
+
+private:
+    void followLink(const QUrl& link);
+};
+
+}  // namespace ui
