@@ -42,7 +42,7 @@ private:
     QRect halfRect(Half half) const;
     void repeat();
     void release();
-    void raise(Half half);
+    void emitClick(Half half);
     void drawHalf(class QPainter& painter, Half half, bool pressed) const;
 
     QTimer* repeatTimer_ = nullptr;

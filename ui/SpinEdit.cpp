@@ -1,0 +1,299 @@
+#include "ui/SpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "calc/NumberText.h"
+#include "ui/Events.h"
+#include "ui/SpinButton.h"
+
+namespace ui {
+
+// The text part of a spin edit. It hands its key and focus events to the spin edit, which
+// decides what the field does with them; it has no behaviour of its own beyond QLineEdit's.
+class SpinEditor : public QLineEdit {
+public:
+    explicit SpinEditor(SpinEdit* owner) : QLineEdit(owner), owner_(owner) {}
+
+    SpinEdit* owner_ = nullptr;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // Tab and Backtab never reach keyPressEvent (QWidget::event moves the focus first), yet the
+        // field's key-down handler sees them like any other key.
+        if (owner_ != nullptr && event->type() == QEvent::KeyPress
+            && owner_->editorKeyPress(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        if (owner_ != nullptr && event->type() == QEvent::KeyRelease)
+            owner_->editorKeyRelease(static_cast<QKeyEvent*>(event));
+        return QLineEdit::event(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (owner_ != nullptr)
+            owner_->editorFocusIn(event->reason());
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (owner_ != nullptr)
+            owner_->editorFocusOut(event->reason());
+    }
+};
+
+namespace {
+
+// The arrow pair is 15 pixels wide on a field 29 pixels high at design.
+constexpr double kButtonWidthPerHeight = 15.0 / 29.0;
+constexpr int kNoLimit = 32767;
+
+// A key that QLineEdit would insert as text: printable, and not a Ctrl shortcut.
+bool isTypedCharacter(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+bool isAcceptedCharacter(QChar c)
+{
+    if (c.unicode() < 32)
+        return c != QLatin1Char('\r') && c != QLatin1Char('\n');
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return true;
+    return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(calc::DecimalMark());
+}
+
+bool isEnteredByKeyboard(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+           || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+}
+
+}  // namespace
+
+SpinEdit::SpinEdit(QWidget* parent)
+    : QWidget(parent), editor_(new SpinEditor(this)), buttons_(new SpinButton(this))
+{
+    editor_->setObjectName(QStringLiteral("editor"));
+    buttons_->setObjectName(QStringLiteral("buttons"));
+    QPalette colours = editor_->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    editor_->setPalette(colours);
+    editor_->setMaxLength(kNoLimit);
+    editor_->setText(QStringLiteral("0"));
+    setFocusProxy(editor_);
+    setFocusPolicy(editor_->focusPolicy());
+
+    connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(buttons_, &SpinButton::upClick, this, [this] { RunHandler([this] { stepUp(); }); });
+    connect(buttons_, &SpinButton::downClick, this, [this] { RunHandler([this] { stepDown(); }); });
+    buttons_->installEventFilter(this);
+    layoutButtons();
+}
+
+SpinEdit::~SpinEdit()
+{
+    // The editor outlives this part of the object; its last focus events must not come back here.
+    editor_->owner_ = nullptr;
+}
+
+int SpinEdit::value() const
+{
+    try {
+        return calc::ParseInteger(editor_->text().toStdString());
+    } catch (const calc::ConversionError&) {
+        return minValue_;
+    }
+}
+
+void SpinEdit::setValue(int v)
+{
+    // Clamped by hand: a range set with its ends reversed must not be undefined behaviour.
+    const int clamped = std::max(minValue_, std::min(v, maxValue_));
+    setText(QString::fromStdString(calc::FormatInteger(clamped)));
+}
+
+QString SpinEdit::text() const { return editor_->text(); }
+
+void SpinEdit::setText(const QString& text)
+{
+    editor_->setText(text);
+    RethrowHeldError();
+}
+
+void SpinEdit::setRange(int minValue, int maxValue)
+{
+    minValue_ = minValue;
+    maxValue_ = maxValue;
+}
+
+void SpinEdit::setEditorEnabled(bool enabled)
+{
+    editorEnabled_ = enabled;
+    // Read-only keeps every other way of editing out too: drops, input methods, the selection
+    // paste of the middle button, the context menu's Paste and Cut.
+    editor_->setReadOnly(!enabled);
+}
+
+void SpinEdit::setMaxLength(int length)
+{
+    maxLength_ = std::max(0, length);
+    editor_->setMaxLength(maxLength_ > 0 ? maxLength_ : kNoLimit);
+}
+
+void SpinEdit::stepUp() { stepBy(+1); }
+void SpinEdit::stepDown() { stepBy(-1); }
+
+void SpinEdit::stepBy(int direction)
+{
+    // Summed wide so that a step past the ends of the integer range clamps instead of wrapping.
+    const std::int64_t next = std::int64_t{value()} + std::int64_t{direction} * increment_;
+    const std::int64_t clamped =
+        std::max<std::int64_t>(minValue_, std::min<std::int64_t>(next, maxValue_));
+    setValue(static_cast<int>(clamped));
+}
+
+QLineEdit* SpinEdit::editor() const { return editor_; }
+
+QSize SpinEdit::sizeHint() const
+{
+    const QSize hint = editor_->sizeHint();
+    return {hint.height() * 2, hint.height()};
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutButtons();
+}
+
+void SpinEdit::layoutButtons()
+{
+    editor_->setGeometry(rect());
+    const int frame = editor_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, editor_);
+    const int buttonWidth = std::max(9, qRound(height() * kButtonWidthPerHeight));
+    buttons_->setGeometry(width() - frame - buttonWidth, frame, buttonWidth,
+                          std::max(0, height() - 2 * frame));
+    editor_->setTextMargins(0, 0, buttonWidth, 0);
+}
+
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Pressing an arrow brings the focus to the field, so that its key handlers see the modifier
+    // keys pressed next.
+    if (watched == buttons_ && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !editor_->hasFocus()
+        && (editor_->focusPolicy() & Qt::TabFocus) && editor_->isEnabled())
+        editor_->setFocus(Qt::OtherFocusReason);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SpinEdit::editorKeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        // One handler run: if the step's change handler fails, the key-down handler is skipped.
+        RunHandler([&] {
+            stepBy(key == Qt::Key_Up ? +1 : -1);
+            emit keyDown(key, modifiers);
+        });
+        return true;
+    }
+
+    bool handled = false;
+    RunHandler([&] {
+        emit keyDown(key, modifiers);
+        handled = true;
+    });
+    if (!handled)
+        return true;
+
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        QApplication::beep();
+        return true;
+    }
+    if (!editorEnabled_) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete || isTypedCharacter(event)) {
+            QApplication::beep();
+            return true;
+        }
+        // The editor is read-only, so whatever else the key does (copy, moving the cursor) leaves
+        // the text alone, and paste and cut do nothing.
+        return false;
+    }
+    if (isTypedCharacter(event)) {
+        const QString text = event->text();
+        if (!std::all_of(text.begin(), text.end(), isAcceptedCharacter)) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return false;
+}
+
+void SpinEdit::editorKeyRelease(QKeyEvent* event)
+{
+    // A held key repeats only its key-down, as the field's users expect: the X11 key repeat sends
+    // release and press pairs, and the release of such a pair is not a key going up.
+    if (event->isAutoRepeat())
+        return;
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    RunHandler([&] { emit keyUp(key, modifiers); });
+}
+
+void SpinEdit::editorFocusIn(Qt::FocusReason reason)
+{
+    // QLineEdit selects on Tab alone and regardless of the setting; the field selects on any
+    // entry but a click, and only when asked to.
+    if (!isEnteredByKeyboard(reason))
+        return;
+    if (selectOnKeyboardEntry_)
+        editor_->selectAll();
+    else
+        editor_->deselect();
+}
+
+void SpinEdit::editorFocusOut(Qt::FocusReason reason)
+{
+    // Switching to another window or opening a menu does not leave the field.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    RunHandler([this] {
+        emit exited();
+        if (!editorEnabled_)
+            return;
+        int typed = 0;
+        try {
+            typed = calc::ParseInteger(editor_->text().toStdString());
+        } catch (const calc::ConversionError&) {
+            return;  // left as typed; it reads as the minimum
+        }
+        if (typed < minValue_ || typed > maxValue_)
+            setValue(typed);
+    });
+}
+
+}  // namespace ui
