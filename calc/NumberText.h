@@ -38,6 +38,8 @@ public:
 
 // precision: at most that many significant digits, 2 to 18 (values outside count as the nearest).
 // decimals: digits after the separator, 0 to 18 (more count as 18, fewer as 0).
+// The calculations never pass an infinity or a NaN; should one arrive anyway it is written plainly
+// as "INF", "-INF" or "NAN" rather than as digits.
 std::string FormatFixed(long double value, int precision, int decimals);
 
 // Blanks around the number, an optional sign, digits with an optional DecimalMark, an optional
