@@ -80,6 +80,23 @@ bool isAcceptedCharacter(QChar c)
     return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(calc::DecimalMark());
 }
 
+// The modifiers held at a key event, the key itself included: X11 reports the state from before
+// the event, so a Shift key-down would otherwise come without Shift and its key-up with it.
+Qt::KeyboardModifiers heldModifiers(const QKeyEvent* event)
+{
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    Qt::KeyboardModifier own = Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Shift: own = Qt::ShiftModifier; break;
+    case Qt::Key_Control: own = Qt::ControlModifier; break;
+    case Qt::Key_Alt: own = Qt::AltModifier; break;
+    case Qt::Key_Meta: own = Qt::MetaModifier; break;
+    default: return modifiers;
+    }
+    modifiers.setFlag(own, event->type() == QEvent::KeyPress);
+    return modifiers;
+}
+
 bool isEnteredByKeyboard(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
@@ -209,7 +226,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
 bool SpinEdit::editorKeyPress(QKeyEvent* event)
 {
     const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const Qt::KeyboardModifiers modifiers = heldModifiers(event);
 
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         // One handler run: if the step's change handler fails, the key-down handler is skipped.
@@ -260,7 +277,7 @@ void SpinEdit::editorKeyRelease(QKeyEvent* event)
     if (event->isAutoRepeat())
         return;
     const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const Qt::KeyboardModifiers modifiers = heldModifiers(event);
     RunHandler([&] { emit keyUp(key, modifiers); });
 }
 
