@@ -1,0 +1,611 @@
+// The weight page driven as a user drives it: clicks into the corner fields, typed keys, Tab to
+// leave, clicks on the arrow buttons, Shift held through the window's key preview. Expected texts
+// are worked out by hand from the corner values: total = LF + RF + LR + RR, front = (LF + RF) /
+// total * 100, rear = (LR + RR) / total * 100, cross = (LR + RF) / total * 100, left = (LR + LF) /
+// total * 100, each shown as a whole number with halves rounded away from zero.
+#include "calc/NumberText.h"
+#include "ui/Events.h"
+#include "ui/Gear.h"
+#include "ui/Picture.h"
+#include "ui/SpinButton.h"
+#include "ui/SpinEdit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using ui::SpinEdit;
+
+namespace {
+
+struct Results {
+    QString total, front, rear, cross, left;
+};
+
+struct ErrorBoxSeen {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Results)
+
+class WeightPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithTheDesignValues();
+    void controlsSitAtTheirDesignPlaces();
+    void pictureFillsThePage();
+    void hints_data();
+    void hints();
+    void tabVisitsTheCornersInOrder();
+
+    void typing_data();
+    void typing();
+    void refusedKeysLeaveTheText_data();
+    void refusedKeysLeaveTheText();
+    void zeroTypedWhileFocusedCountsAsZero();
+
+    void shiftClickStepsByTen();
+    void shiftKeyDownModifiers_data();
+    void shiftKeyDownModifiers();
+    void shiftHoldsOnlyInTheFieldThatHadFocus();
+    void arrowKeyStepsBeforeTheKeyDownHandler();
+    void steppingStopsAtTheEnds_data();
+    void steppingStopsAtTheEnds();
+
+    void zeroTotalShowsTheErrorBoxAndKeepsPercentages();
+
+private:
+    Results results() const;
+    SpinEdit* corner(const QString& name) const;
+    void focusByClick(SpinEdit* field);
+    void typeInto(SpinEdit* field, const QString& text);
+    void leave(SpinEdit* field);
+    void clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers modifiers = {});
+
+    std::unique_ptr<ui::TfGear> window_;
+    QTimer errorBoxCloser_;
+    QList<ErrorBoxSeen> errorBoxes_;
+};
+
+void WeightPageTest::init()
+{
+    calc::SetDecimalMark('.');
+    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    ui::ShiftHeld = false;
+
+    // Any error box is read and closed with OK, so a test that does not expect one fails on the
+    // record instead of hanging in the box's modal loop.
+    errorBoxes_.clear();
+    errorBoxCloser_.setInterval(20);
+    connect(&errorBoxCloser_, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        errorBoxes_.append({box->text(), box->windowTitle(), box->icon()});
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    errorBoxCloser_.start();
+
+    window_ = std::make_unique<ui::TfGear>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    if (auto* weightButton = window_->findChild<QWidget*>(QStringLiteral("SpeedButton4")))
+        QTest::mouseClick(weightButton, Qt::LeftButton);
+    else
+        window_->About1Click();
+    QCOMPARE(window_->nbKart->currentIndex(), 0);
+}
+
+void WeightPageTest::cleanup()
+{
+    errorBoxCloser_.stop();
+    disconnect(&errorBoxCloser_, nullptr, this, nullptr);
+    window_.reset();
+    ui::ShiftHeld = false;
+}
+
+Results WeightPageTest::results() const
+{
+    return {window_->eTotal->text(), window_->eFront->text(), window_->eRear->text(),
+            window_->eCross->text(), window_->eLeft->text()};
+}
+
+SpinEdit* WeightPageTest::corner(const QString& name) const
+{
+    return window_->findChild<SpinEdit*>(name);
+}
+
+void WeightPageTest::focusByClick(SpinEdit* field)
+{
+    QLineEdit* editor = field->editor();
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(4, editor->height() / 2));
+    QTRY_VERIFY(editor->hasFocus());
+}
+
+// Select all and Backspace, as a user clears a field, then the keys of the text one by one.
+void WeightPageTest::typeInto(SpinEdit* field, const QString& text)
+{
+    focusByClick(field);
+    QLineEdit* editor = field->editor();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString());
+    QTest::keyClicks(editor, text);
+}
+
+void WeightPageTest::leave(SpinEdit* field)
+{
+    QTest::keyClick(field->editor(), Qt::Key_Tab);
+    QTRY_VERIFY(!field->editor()->hasFocus());
+}
+
+void WeightPageTest::clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers modifiers)
+{
+    auto* arrows = field->findChild<ui::SpinButton*>();
+    QVERIFY(arrows);
+    const int quarter = arrows->height() / 4;
+    const QPoint point(arrows->width() / 2, up ? quarter : arrows->height() - 1 - quarter);
+    QTest::mouseClick(arrows, Qt::LeftButton, modifiers, point);
+}
+
+void WeightPageTest::opensWithTheDesignValues()
+{
+    QCOMPARE(window_->seLFL->text(), QStringLiteral("60"));
+    QCOMPARE(window_->seRF->text(), QStringLiteral("60"));
+    QCOMPARE(window_->seLR->text(), QStringLiteral("90"));
+    QCOMPARE(window_->seRR->text(), QStringLiteral("90"));
+
+    // 120 / 300, 180 / 300, 150 / 300, 150 / 300.
+    const Results shown = results();
+    QCOMPARE(shown.total, QStringLiteral("300"));
+    QCOMPARE(shown.front, QStringLiteral("40"));
+    QCOMPARE(shown.rear, QStringLiteral("60"));
+    QCOMPARE(shown.cross, QStringLiteral("50"));
+    QCOMPARE(shown.left, QStringLiteral("50"));
+
+    for (SpinEdit* field : {window_->seLFL, window_->seRF, window_->seLR, window_->seRR}) {
+        QCOMPARE(field->minValue(), 1);
+        QCOMPARE(field->maxValue(), 999);
+        QCOMPARE(field->increment(), 1);
+        QCOMPARE(field->maxLength(), 3);
+        QVERIFY(field->editorEnabled());
+        QVERIFY(field->selectOnKeyboardEntry());
+    }
+    for (QLineEdit* field : {window_->eFront, window_->eLeft, window_->eCross, window_->eRear,
+                             window_->eTotal}) {
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+    }
+    QVERIFY(errorBoxes_.isEmpty());
+}
+
+void WeightPageTest::controlsSitAtTheirDesignPlaces()
+{
+    const ui::TfGear& w = *window_;
+    QCOMPARE(w.seLFL->geometry(), w.scaledRect(16, 106, 70, 29));
+    QCOMPARE(w.seRF->geometry(), w.scaledRect(225, 108, 70, 29));
+    QCOMPARE(w.seLR->geometry(), w.scaledRect(8, 264, 70, 29));
+    QCOMPARE(w.seRR->geometry(), w.scaledRect(240, 264, 70, 29));
+    QCOMPARE(w.eFront->geometry(), w.scaledRect(392, 72, 40, 27));
+    QCOMPARE(w.eLeft->geometry(), w.scaledRect(392, 115, 40, 27));
+    QCOMPARE(w.eCross->geometry(), w.scaledRect(392, 157, 40, 27));
+    QCOMPARE(w.eRear->geometry(), w.scaledRect(392, 200, 40, 27));
+    QCOMPARE(w.eTotal->geometry(), w.scaledRect(348, 272, 89, 27));
+
+    QCOMPARE(w.Label10->text(), QStringLiteral("Percentages"));
+    QCOMPARE(w.Label10->pos(), QPoint(w.scaled(336), w.scaled(32)));
+    QCOMPARE(w.Label19->text(), QStringLiteral("Total Weight"));
+    QCOMPARE(w.Label19->pos(), QPoint(w.scaled(340), w.scaled(248)));
+    for (QLabel* heading : {w.Label10, w.Label19}) {
+        QVERIFY(heading->font().bold());
+        QVERIFY(heading->font().underline());
+        // The whole heading shows, also after the window's font steps.
+        QVERIFY(heading->width() >= heading->fontMetrics().horizontalAdvance(heading->text()));
+    }
+
+    struct Caption {
+        const char* text;
+        int x, y;
+    };
+    const Caption captions[] = {
+        {"Front  ", 331, 80}, {"Left  ", 341, 123}, {"Cross  ", 327, 165}, {"Rear  ", 335, 208},
+        {"%", 435, 80},       {"%", 435, 123},      {"%", 435, 165},       {"%", 435, 208},
+    };
+    for (const Caption& caption : captions) {
+        const QString text = QLatin1String(caption.text);
+        bool found = false;
+        const auto labels = w.nbKart->widget(0)->findChildren<QLabel*>();
+        for (QLabel* label : labels)
+            found = found || (label->text() == text &&
+                              label->pos() == QPoint(w.scaled(caption.x), w.scaled(caption.y)));
+        QVERIFY2(found, qPrintable(QStringLiteral("label \"%1\" at (%2,%3)")
+                                       .arg(text).arg(caption.x).arg(caption.y)));
+    }
+}
+
+void WeightPageTest::pictureFillsThePage()
+{
+    QWidget* page = window_->nbKart->widget(0);
+    QCOMPARE(window_->Image2->source(), QStringLiteral(":/pitwise/background-kart.svg"));
+    QCOMPARE(window_->Image2->geometry(), page->rect());
+
+    // Beneath every other control of the page: the first child widget is drawn first.
+    QWidget* bottom = nullptr;
+    for (QObject* child : page->children())
+        if ((bottom = qobject_cast<QWidget*>(child)))
+            break;
+    QCOMPARE(bottom, window_->Image2);
+
+    page->resize(page->width() + 40, page->height() + 30);
+    QTRY_COMPARE(window_->Image2->geometry(), page->rect());
+    // The other controls stay where they were placed.
+    QCOMPARE(window_->eTotal->geometry(), window_->scaledRect(348, 272, 89, 27));
+}
+
+void WeightPageTest::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("seLFL") << "seLFL" << "Left Front";
+    QTest::newRow("seRF") << "seRF" << "Right Front";
+    QTest::newRow("seLR") << "seLR" << "Left Rear";
+    QTest::newRow("seRR") << "seRR" << "Right Rear";
+    QTest::newRow("eFront") << "eFront" << "LF + RF / Total * 100";
+    QTest::newRow("eLeft") << "eLeft" << "LF + LR / Total * 100";
+    QTest::newRow("eCross") << "eCross" << "LR + RF / Total * 100";
+    QTest::newRow("eRear") << "eRear" << "LR + RR / Total * 100";
+    QTest::newRow("eTotal") << "eTotal" << "LR + RR  + LF + RF";
+}
+
+void WeightPageTest::hints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    auto* widget = window_->nbKart->widget(0)->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->property("hint").toString(), hint);
+    QCOMPARE(widget->accessibleDescription(), hint);
+    QVERIFY(!widget->accessibleName().isEmpty());
+}
+
+void WeightPageTest::tabVisitsTheCornersInOrder()
+{
+    focusByClick(window_->seLFL);
+    // Entering by a click selects nothing.
+    QCOMPARE(window_->seLFL->editor()->selectedText(), QString());
+
+    for (SpinEdit* next : {window_->seRF, window_->seLR, window_->seRR}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(next->editor()->hasFocus());
+        // Entering by the keyboard selects the whole text, so typing replaces it.
+        QCOMPARE(next->editor()->selectedText(), next->text());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (QLineEdit* result : {window_->eFront, window_->eLeft, window_->eCross, window_->eRear,
+                              window_->eTotal})
+        QVERIFY(!result->hasFocus());
+
+    // Typing over the selection replaces the whole value: LR 7 gives 217 in all.
+    focusByClick(window_->seRF);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(window_->seLR->editor()->hasFocus());
+    QTest::keyClick(window_->seLR->editor(), Qt::Key_7);
+    QCOMPARE(window_->seLR->text(), QStringLiteral("7"));
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("217"));
+}
+
+void WeightPageTest::typing_data()
+{
+    // Typed into seLFL with RF 60, LR 90 and RR 90.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Results>("whileTyping");
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::addColumn<Results>("resultsAfterLeaving");
+
+    // LF 1: total 241; 61, 180, 150, 91 of it.
+    const Results one{"241", "25", "75", "62", "38"};
+    QTest::newRow("cleared") << "" << one << "1" << one;
+    QTest::newRow("1") << "1" << one << "1" << one;
+    // 60, 180, 150, 90 of 240: cross 62.5 and left 37.5 round away from zero.
+    QTest::newRow("0") << "0" << Results{"240", "25", "75", "63", "38"} << "1" << one;
+    QTest::newRow("1.5") << "1.5" << one << "1" << one;
+    QTest::newRow("lone minus") << "-" << one << "1" << one;
+    // 55, 180, 150, 85 of 235.
+    QTest::newRow("-5") << "-5" << Results{"235", "23", "77", "64", "36"} << "1" << one;
+    // 65, 180, 150, 95 of 245; a value in range is left as typed.
+    const Results five{"245", "27", "73", "61", "39"};
+    QTest::newRow("+5") << "+5" << five << "+5" << five;
+    // 180, 180, 150, 210 of 360.
+    const Results hundredTwenty{"360", "50", "50", "42", "58"};
+    QTest::newRow("120") << "120" << hundredTwenty << "120" << hundredTwenty;
+    // 1059, 180, 150, 1089 of 1239.
+    const Results most{"1239", "85", "15", "12", "88"};
+    QTest::newRow("999") << "999" << most << "999" << most;
+}
+
+void WeightPageTest::typing()
+{
+    QFETCH(QString, typed);
+    QFETCH(Results, whileTyping);
+    QFETCH(QString, afterLeaving);
+    QFETCH(Results, resultsAfterLeaving);
+
+    SpinEdit* field = window_->seLFL;
+    typeInto(field, typed);
+    QCOMPARE(field->text(), typed);
+    Results shown = results();
+    QCOMPARE(shown.total, whileTyping.total);
+    QCOMPARE(shown.front, whileTyping.front);
+    QCOMPARE(shown.rear, whileTyping.rear);
+    QCOMPARE(shown.cross, whileTyping.cross);
+    QCOMPARE(shown.left, whileTyping.left);
+
+    leave(field);
+    QVERIFY(window_->seRF->editor()->hasFocus());
+    QCOMPARE(field->text(), afterLeaving);
+    shown = results();
+    QCOMPARE(shown.total, resultsAfterLeaving.total);
+    QCOMPARE(shown.front, resultsAfterLeaving.front);
+    QCOMPARE(shown.rear, resultsAfterLeaving.rear);
+    QCOMPARE(shown.cross, resultsAfterLeaving.cross);
+    QCOMPARE(shown.left, resultsAfterLeaving.left);
+    QVERIFY(errorBoxes_.isEmpty());
+}
+
+void WeightPageTest::refusedKeysLeaveTheText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+
+    QTest::newRow("letter") << "60" << int(Qt::Key_A) << "a";
+    QTest::newRow("blank") << "60" << int(Qt::Key_Space) << " ";
+    QTest::newRow("comma while the mark is a point") << "60" << int(Qt::Key_Comma) << ",";
+    QTest::newRow("Return") << "60" << int(Qt::Key_Return) << "\r";
+    QTest::newRow("keypad Enter") << "60" << int(Qt::Key_Enter) << "\r";
+    QTest::newRow("fourth character") << "999" << int(Qt::Key_9) << "9";
+}
+
+void WeightPageTest::refusedKeysLeaveTheText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+
+    SpinEdit* field = window_->seLFL;
+    typeInto(field, typed);
+    const Results before = results();
+    QSignalSpy changes(field, &SpinEdit::changed);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
+    QApplication::sendEvent(field->editor(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText);
+    QApplication::sendEvent(field->editor(), &release);
+
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(results().total, before.total);
+    QCOMPARE(results().front, before.front);
+}
+
+void WeightPageTest::zeroTypedWhileFocusedCountsAsZero()
+{
+    for (SpinEdit* field : {window_->seLFL, window_->seRF, window_->seRR}) {
+        typeInto(field, QStringLiteral("1"));
+        leave(field);
+    }
+    // LF 1, RF 1, LR 90, RR 1: 2, 91, 91, 91 of 93.
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("93"));
+
+    typeInto(window_->seLR, QStringLiteral("0"));
+    QVERIFY(window_->seLR->editor()->hasFocus());
+    // 2, 1, 1, 1 of 3.
+    const Results shown = results();
+    QCOMPARE(shown.total, QStringLiteral("3"));
+    QCOMPARE(shown.front, QStringLiteral("67"));
+    QCOMPARE(shown.rear, QStringLiteral("33"));
+    QCOMPARE(shown.cross, QStringLiteral("33"));
+    QCOMPARE(shown.left, QStringLiteral("33"));
+
+    leave(window_->seLR);
+    QCOMPARE(window_->seLR->text(), QStringLiteral("1"));
+    // All four 1: 2 of 4 everywhere.
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("4"));
+    QCOMPARE(window_->eFront->text(), QStringLiteral("50"));
+    QCOMPARE(window_->eRear->text(), QStringLiteral("50"));
+    QCOMPARE(window_->eCross->text(), QStringLiteral("50"));
+    QCOMPARE(window_->eLeft->text(), QStringLiteral("50"));
+    QVERIFY(errorBoxes_.isEmpty());
+}
+
+void WeightPageTest::shiftClickStepsByTen()
+{
+    SpinEdit* field = window_->seLR;
+    focusByClick(field);
+    QTest::keyPress(field->editor(), Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(window_->shiftHeld());
+    QCOMPARE(field->increment(), 10);
+
+    clickArrow(field, true, Qt::ShiftModifier);
+    QCOMPARE(field->text(), QStringLiteral("100"));
+    // 150, 190, 160, 160 of 310.
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("310"));
+    QCOMPARE(window_->eFront->text(), QStringLiteral("39"));
+    QCOMPARE(window_->eRear->text(), QStringLiteral("61"));
+    QCOMPARE(window_->eCross->text(), QStringLiteral("52"));
+    QCOMPARE(window_->eLeft->text(), QStringLiteral("52"));
+
+    clickArrow(field, true, Qt::ShiftModifier);
+    QCOMPARE(field->text(), QStringLiteral("110"));
+    clickArrow(field, false, Qt::ShiftModifier);
+    QCOMPARE(field->text(), QStringLiteral("100"));
+
+    QTest::keyRelease(field->editor(), Qt::Key_Shift, Qt::NoModifier);
+    QCOMPARE(field->increment(), 1);
+    clickArrow(field, true);
+    QCOMPARE(field->text(), QStringLiteral("101"));
+    QVERIFY(errorBoxes_.isEmpty());
+}
+
+void WeightPageTest::shiftKeyDownModifiers_data()
+{
+    // The key that goes down in seLR and the modifiers held with it; then an up arrow click from 90.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("afterClick");
+
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                           << "100";
+    QTest::newRow("Shift with Ctrl")
+        << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)
+        << "91";
+    QTest::newRow("Shift with Alt")
+        << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier) << "91";
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                          << "91";
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << "91";
+    QTest::newRow("Right with Shift")
+        << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "100";
+}
+
+void WeightPageTest::shiftKeyDownModifiers()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, afterClick);
+
+    SpinEdit* field = window_->seLR;
+    focusByClick(field);
+    QTest::keyPress(field->editor(), Qt::Key(key), modifiers);
+    clickArrow(field, true, modifiers);
+    QCOMPARE(field->text(), afterClick);
+    QTest::keyRelease(field->editor(), Qt::Key(key), Qt::NoModifier);
+    QCOMPARE(field->increment(), 1);
+}
+
+void WeightPageTest::shiftHoldsOnlyInTheFieldThatHadFocus()
+{
+    focusByClick(window_->seLFL);
+    QTest::keyPress(window_->seLFL->editor(), Qt::Key_Shift, Qt::ShiftModifier);
+
+    clickArrow(window_->seLR, true, Qt::ShiftModifier);
+    QCOMPARE(window_->seLR->text(), QStringLiteral("91"));
+    clickArrow(window_->seLFL, true, Qt::ShiftModifier);
+    QCOMPARE(window_->seLFL->text(), QStringLiteral("70"));
+
+    QTest::keyRelease(window_->seLFL->editor(), Qt::Key_Shift, Qt::NoModifier);
+    clickArrow(window_->seLFL, true);
+    QCOMPARE(window_->seLFL->text(), QStringLiteral("71"));
+}
+
+void WeightPageTest::arrowKeyStepsBeforeTheKeyDownHandler()
+{
+    SpinEdit* field = window_->seLR;
+    focusByClick(field);
+    QTest::keyPress(field->editor(), Qt::Key_Shift, Qt::ShiftModifier);
+    // The Shift key-down set the step to 10; the Up key steps with it.
+    QTest::keyClick(field->editor(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(field->text(), QStringLiteral("100"));
+    // Releasing Up set the step back to 1, and the next Up steps by 1 before its own key-down
+    // sets 10 again.
+    QTest::keyPress(field->editor(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(field->text(), QStringLiteral("101"));
+    QCOMPARE(field->increment(), 10);
+    QTest::keyRelease(field->editor(), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyRelease(field->editor(), Qt::Key_Shift, Qt::NoModifier);
+    QTest::keyClick(field->editor(), Qt::Key_Down);
+    QCOMPARE(field->text(), QStringLiteral("100"));
+    // 150, 190, 160, 160 of 310.
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("310"));
+}
+
+void WeightPageTest::steppingStopsAtTheEnds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("afterClick");
+
+    QTest::newRow("999 up") << "999" << true << "999";
+    QTest::newRow("998 up") << "998" << true << "999";
+    QTest::newRow("1 down") << "1" << false << "1";
+    QTest::newRow("2 down") << "2" << false << "1";
+}
+
+void WeightPageTest::steppingStopsAtTheEnds()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, up);
+    QFETCH(QString, afterClick);
+
+    SpinEdit* field = window_->seRR;
+    typeInto(field, typed);
+    leave(field);
+    clickArrow(field, up);
+    QCOMPARE(field->text(), afterClick);
+}
+
+void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
+{
+    typeInto(window_->seRF, QStringLiteral("2"));
+    leave(window_->seRF);
+    typeInto(window_->seLR, QStringLiteral("1"));
+    leave(window_->seLR);
+    typeInto(window_->seRR, QStringLiteral("1"));
+    leave(window_->seRR);
+
+    // LF as the lone "-" reads 1: 3, 2, 3, 2 of 5.
+    typeInto(window_->seLFL, QStringLiteral("-"));
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("5"));
+    QCOMPARE(window_->eFront->text(), QStringLiteral("60"));
+    QVERIFY(errorBoxes_.isEmpty());
+
+    // -4 + 2 + 1 + 1 = 0.
+    QTest::keyClick(window_->seLFL->editor(), Qt::Key_4);
+    QTRY_COMPARE(errorBoxes_.size(), 1);
+    QCOMPARE(errorBoxes_[0].text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(errorBoxes_[0].title, QStringLiteral("Pitwise"));
+    QCOMPARE(errorBoxes_[0].icon, QMessageBox::Critical);
+
+    QCOMPARE(window_->seLFL->text(), QStringLiteral("-4"));
+    const Results shown = results();
+    QCOMPARE(shown.total, QStringLiteral("0"));
+    QCOMPARE(shown.front, QStringLiteral("60"));
+    QCOMPARE(shown.rear, QStringLiteral("40"));
+    QCOMPARE(shown.cross, QStringLiteral("60"));
+    QCOMPARE(shown.left, QStringLiteral("40"));
+
+    // The program goes on: leaving lifts -4 to 1, back to the split of 5.
+    leave(window_->seLFL);
+    QCOMPARE(window_->seLFL->text(), QStringLiteral("1"));
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("5"));
+    // RF 3: 4, 2, 4, 2 of 6.
+    typeInto(window_->seRF, QStringLiteral("3"));
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("6"));
+    QCOMPARE(window_->eFront->text(), QStringLiteral("67"));
+    QCOMPARE(window_->eRear->text(), QStringLiteral("33"));
+    QCOMPARE(window_->eCross->text(), QStringLiteral("67"));
+    QCOMPARE(window_->eLeft->text(), QStringLiteral("33"));
+    QCOMPARE(errorBoxes_.size(), 1);
+}
+
+QTEST_MAIN(WeightPageTest)
+#include "WeightPageTest.moc"
