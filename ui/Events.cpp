@@ -47,7 +47,13 @@ void RunHandler(const std::function<void()>& handler)
         RethrowHeldError();
     } catch (const std::exception& error) {
         failed = true;
-        message = QString::fromLocal8Bit(error.what());
+        // The calculations build their messages from the controls' texts, which reach them as
+        // UTF-8.
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        // Nothing may unwind into Qt's event loop, whatever was thrown.
+        failed = true;
+        message = QStringLiteral("Unexpected error");
     }
     heldError = nullptr;
     --handlerDepth;

@@ -17,6 +17,7 @@ class QStackedWidget;
 
 namespace ui {
 
+class KeyPreview;
 class Picture;
 class SpeedButton;
 class SpinButton;
@@ -80,6 +81,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildToolbar();
@@ -92,10 +95,19 @@ private:
     void recalculateGear();
     void recalculateWeights();
     void showPage(int index);
+    // The first tab stop of a notebook page: seEG, sgGear or seLFL.
+    QWidget* firstTabStop(int index) const;
+    // The toolbar keeps the full width of the client area and the notebook fills the rest.
+    void alignControls();
+    // A 10-point font's height in pixels on this screen.
+    int tenPointPixels() const;
+    void connectToolbar();
 
     std::optional<QSize> screenSize_;
     double designScale_ = 1.0;
     bool shown_ = false;
+    bool activated_ = false;
+    KeyPreview* keyPreview_ = nullptr;
 
 public:
     // The controls, named as their objectName.

@@ -1,21 +1,95 @@
 #include "ui/Startup.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPointer>
 
+#include "calc/NumberText.h"
 #include "ui/About.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
+#include "ui/HintController.h"
+
+// The pictures are compiled into a static library that nothing else refers to; naming their
+// initialiser keeps the linker from dropping them. Q_INIT_RESOURCE works only outside namespaces.
+static void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace ui {
+namespace {
+
+QPointer<QWidget> mainWindow;
+
+const QString kApplicationTitle = QStringLiteral("Pitwise");
+
+}  // namespace
+
+char RegionalDecimalMark(const QLocale& regional)
+{
+    const QString point = regional.decimalPoint();
+    if (point.isEmpty())
+        return '.';
+    // The number texts are single characters of one byte each and travel between the controls
+    // and the calculations as UTF-8, so only an ASCII mark reads back the same; any other counts
+    // as missing.
+    const char16_t first = point.front().unicode();
+    return first != 0 && first < 0x80 ? static_cast<char>(first) : '.';
+}
+
+void LoadPictures()
+{
+    static const bool loaded = (initPictures(), true);
+    (void)loaded;
+}
+
+void PrepareApplication(const QLocale& regional)
+{
+    LoadPictures();
+    calc::SetDecimalMark(RegionalDecimalMark(regional));
+    SetApplicationTitle(kApplicationTitle);
+    QGuiApplication::setApplicationName(kApplicationTitle);
+    QGuiApplication::setApplicationDisplayName(kApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("pitwise"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pitwise/kart-icon.svg")));
+    // Only the main window ends the program (MainWindow); every other window just hides.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    HintController::install();
+}
+
+QWidget* MainWindow() { return mainWindow; }
+
+void SetMainWindow(QWidget* window) { mainWindow = window; }
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
+ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
+
+ProgramWindows::~ProgramWindows()
+{
+    if (aboutBox && AboutBox == aboutBox.get())
+        AboutBox = nullptr;
+    aboutBox.reset();
+    fGear.reset();
+}
+
+ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize)
+{
+    ProgramWindows windows;
+    windows.fGear = std::make_unique<TfGear>(screenSize);
+    SetMainWindow(windows.fGear.get());
+    windows.aboutBox = std::make_unique<TAboutBox>();
+    AboutBox = windows.aboutBox.get();
+    return windows;
+}
 
 int RunPitwise(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    SetApplicationTitle(QStringLiteral("Pitwise"));
-    TfGear fGear;
-    TAboutBox aboutBox;
-    AboutBox = &aboutBox;
-    fGear.show();
+    PrepareApplication(QLocale::system());
+    ProgramWindows windows = CreateProgramWindows();
+    windows.fGear->show();
     return application.exec();
 }
 
