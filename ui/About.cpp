@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 
 #include "ui/Picture.h"
+#include "ui/Startup.h"
 
 namespace ui {
 
@@ -72,6 +73,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
+    LoadPictures();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Cogline"));
     setModal(false);

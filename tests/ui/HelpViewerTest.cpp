@@ -1,0 +1,389 @@
+// The Help button and the help viewer: the help file found in the program's own folders and shown
+// at its contents, and every way the file can fail to be there, told in a message box after which
+// the program goes on.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <functional>
+
+#include "ui/Events.h"
+#include "ui/Gear.h"
+#include "ui/HelpViewer.h"
+#include "ui/Startup.h"
+
+using ui::TfGear;
+
+namespace {
+
+// What a message box showed before the test pressed its OK button.
+struct SeenMessage {
+    bool shown = false;
+    QString title;
+    QString text;
+};
+
+// Runs action, answering the first modal message box it opens by clicking OK, as a user would.
+SeenMessage answerMessageBox(const std::function<void()>& action)
+{
+    SeenMessage seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->done(0);
+    });
+    poll.start();
+    action();
+    // Give a box that was never opened a moment, so that a missing one is a plain failure.
+    QTest::qWait(50);
+    poll.stop();
+    return seen;
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(contents);
+}
+
+QByteArray helpWithTitle(const char* title)
+{
+    return QByteArray("<html><head><title>") + title + "</title></head><body><h1>" + title
+        + "</h1><p>text</p></body></html>";
+}
+
+}  // namespace
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpButtonOpensContents();
+    void helpButtonAgainReusesViewerAtContents();
+    void mainWindowWorksWhileHelpIsShown();
+    void unusableHelpFileIsTold_data();
+    void unusableHelpFileIsTold();
+    void unreadableHelpFileIsTold();
+    void nameWithFolderRefused_data();
+    void nameWithFolderRefused();
+    void searchOrder_data();
+    void searchOrder();
+    void defaultSearchIsTheProgramsOwnFolders();
+    void helpLinksReachTheirSections();
+    void helpExplainsEachRule_data();
+    void helpExplainsEachRule();
+
+private:
+    QWidget* toolbarButton(const char* name) const;
+    QTextBrowser* viewer() const;
+    void clickHelp();
+
+    ui::ProgramWindows windows;
+    TfGear* fGear = nullptr;
+};
+
+void HelpViewerTest::init()
+{
+    ui::PrepareApplication(QLocale::c());
+    // The help file as the build copies it beside the program.
+    ui::SetHelpSearchPath({QStringLiteral(PITWISE_BUILT_HELP_DIR)});
+    windows = ui::CreateProgramWindows();
+    fGear = windows.fGear.get();
+    fGear->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fGear));
+}
+
+void HelpViewerTest::cleanup()
+{
+    // Destroyed as at exit, About box first.
+    { const ui::ProgramWindows closing = std::move(windows); }
+    fGear = nullptr;
+    ui::SetHelpSearchPath({});
+}
+
+QWidget* HelpViewerTest::toolbarButton(const char* name) const
+{
+    return fGear->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+QTextBrowser* HelpViewerTest::viewer() const
+{
+    return fGear->findChild<QTextBrowser*>(QStringLiteral("helpViewer"));
+}
+
+void HelpViewerTest::clickHelp()
+{
+    QWidget* help = toolbarButton("SpeedButton2");
+    QVERIFY(help);
+    QTest::mouseClick(help, Qt::LeftButton);
+}
+
+void HelpViewerTest::helpButtonOpensContents()
+{
+    clickHelp();
+    QCOMPARE(ui::HelpFile(), QStringLiteral("pitwse.hlp"));
+    QTextBrowser* help = viewer();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Pitwise Help"));
+    const QString text = help->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("Pitwise Help")));
+    QVERIFY(text.contains(QStringLiteral("Contents")));
+    QCOMPARE(help->verticalScrollBar()->value(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void HelpViewerTest::helpButtonAgainReusesViewerAtContents()
+{
+    clickHelp();
+    QTextBrowser* first = viewer();
+    QVERIFY(first);
+    QScrollBar* scroll = first->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    clickHelp();
+    QCOMPARE(fGear->findChildren<QTextBrowser*>(QStringLiteral("helpViewer")).size(), 1);
+    QCOMPARE(viewer(), first);
+    QCOMPARE(scroll->value(), 0);
+}
+
+void HelpViewerTest::mainWindowWorksWhileHelpIsShown()
+{
+    clickHelp();
+    QVERIFY(viewer() && viewer()->isVisible());
+    QWidget* weight = toolbarButton("SpeedButton4");
+    QVERIFY(weight);
+    QTest::mouseClick(weight, Qt::LeftButton);
+    QCOMPARE(fGear->page(), 0);
+    QVERIFY(viewer()->isVisible());
+}
+
+void HelpViewerTest::unusableHelpFileIsTold_data()
+{
+    QTest::addColumn<bool>("makeFolder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no pitwse.hlp") << false
+                                   << QStringLiteral("The help file pitwse.hlp could not be found.");
+    QTest::newRow("pitwse.hlp is a folder") << true << QStringLiteral("is a folder, not a file.");
+}
+
+void HelpViewerTest::unusableHelpFileIsTold()
+{
+    QFETCH(bool, makeFolder);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (makeFolder)
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pitwse.hlp")));
+    ui::SetHelpSearchPath({folder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QStringLiteral("Pitwise"));
+    QVERIFY2(seen.text.contains(expected), qPrintable(seen.text));
+    QVERIFY(seen.text.contains(QStringLiteral("pitwse.hlp")));
+    QVERIFY(!viewer() || !viewer()->isVisible());
+
+    // The program goes on.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QWidget* weight = toolbarButton("SpeedButton4");
+    QVERIFY(weight);
+    QTest::mouseClick(weight, Qt::LeftButton);
+    QCOMPARE(fGear->page(), 0);
+}
+
+void HelpViewerTest::unreadableHelpFileIsTold()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+    writeFile(path, helpWithTitle("Unreadable"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    {
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("This user can read files without read permission (running as root).");
+    }
+    ui::SetHelpSearchPath({folder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QStringLiteral("Pitwise"));
+    QVERIFY2(seen.text.startsWith(QStringLiteral("The help file pitwse.hlp could not be read")),
+             qPrintable(seen.text));
+    QVERIFY(!viewer());
+}
+
+void HelpViewerTest::nameWithFolderRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("sub/pitwse.hlp") << QStringLiteral("sub/pitwse.hlp");
+    QTest::newRow("../pitwse.hlp") << QStringLiteral("../pitwse.hlp");
+    QTest::newRow("absolute path") << QStringLiteral("/etc/hostname");
+    QTest::newRow("sub\\pitwse.hlp") << QStringLiteral("sub\\pitwse.hlp");
+    QTest::newRow("..") << QStringLiteral("..");
+    QTest::newRow("empty") << QString();
+}
+
+void HelpViewerTest::nameWithFolderRefused()
+{
+    QFETCH(QString, name);
+    // Real files stand where a careless search would find them.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir root(folder.path());
+    QVERIFY(root.mkdir(QStringLiteral("sub")));
+    writeFile(root.filePath(QStringLiteral("sub/pitwse.hlp")), helpWithTitle("Nested"));
+    writeFile(root.filePath(QStringLiteral("sub\\pitwse.hlp")), helpWithTitle("Backslash"));
+    ui::SetHelpSearchPath({root.filePath(QStringLiteral("sub")), folder.path()});
+
+    const SeenMessage seen = answerMessageBox([&] { ui::ShowHelp(fGear, name, 0); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QStringLiteral("Pitwise"));
+    QVERIFY2(seen.text.startsWith(QStringLiteral("The help file ")), qPrintable(seen.text));
+    QVERIFY(!viewer());
+}
+
+void HelpViewerTest::searchOrder_data()
+{
+    // Two folders, searched first then second; in each, a help file, a folder of that name or
+    // nothing. The title of the help shown, or empty when a message is expected.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("file in both: first wins") << "file" << "file" << "First";
+    QTest::newRow("only in second") << "" << "file" << "Second";
+    QTest::newRow("folder in first, file in second") << "folder" << "file" << "Second";
+    QTest::newRow("file in first, folder in second") << "file" << "folder" << "First";
+    QTest::newRow("folder in both") << "folder" << "folder" << "";
+}
+
+void HelpViewerTest::searchOrder()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    QTemporaryDir firstFolder;
+    QTemporaryDir secondFolder;
+    QVERIFY(firstFolder.isValid() && secondFolder.isValid());
+    const auto prepare = [](const QTemporaryDir& folder, const QString& kind, const char* title) {
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+        if (kind == QLatin1String("file"))
+            writeFile(path, helpWithTitle(title));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+    };
+    prepare(firstFolder, first, "First");
+    prepare(secondFolder, second, "Second");
+    ui::SetHelpSearchPath({firstFolder.path(), secondFolder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    if (shown.isEmpty()) {
+        QVERIFY(seen.shown);
+        QVERIFY(!viewer());
+    } else {
+        QVERIFY2(!seen.shown, qPrintable(seen.text));
+        QVERIFY(viewer());
+        QCOMPARE(viewer()->windowTitle(), shown);
+    }
+}
+
+void HelpViewerTest::defaultSearchIsTheProgramsOwnFolders()
+{
+    ui::SetHelpSearchPath({});
+    const QStringList folders = ui::HelpSearchPath();
+    QVERIFY(!folders.isEmpty());
+    QCOMPARE(folders.first(), QCoreApplication::applicationDirPath());
+    QCOMPARE(folders.last(), QStringLiteral(PITWISE_DATA_DIR));
+    for (const QString& folder : folders)
+        QVERIFY2(QDir::isAbsolutePath(folder), qPrintable(folder));
+}
+
+namespace {
+
+QString builtHelpText()
+{
+    QFile file(QDir(QStringLiteral(PITWISE_BUILT_HELP_DIR)).filePath(QStringLiteral("pitwse.hlp")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+void HelpViewerTest::helpLinksReachTheirSections()
+{
+    const QString html = builtHelpText();
+    QVERIFY(!html.isEmpty());
+    const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    int links = 0;
+    for (const QRegularExpressionMatch& match : link.globalMatch(html)) {
+        ++links;
+        const QString anchor = QStringLiteral("name=\"%1\"").arg(match.captured(1));
+        QVERIFY2(html.contains(anchor), qPrintable(match.captured(1)));
+    }
+    QVERIFY(links > 0);
+
+    // A click on a contents link scrolls the viewer to its section.
+    clickHelp();
+    QTextBrowser* help = viewer();
+    QVERIFY(help);
+    help->resize(400, 300);
+    QScrollBar* scroll = help->verticalScrollBar();
+    QCOMPARE(scroll->value(), 0);
+    emit help->anchorClicked(QUrl(QStringLiteral("#about")));
+    QVERIFY(scroll->value() > 0);
+    QVERIFY(help->isVisible());
+}
+
+void HelpViewerTest::helpExplainsEachRule_data()
+{
+    // The rules a user needs, each by a phrase the help must carry.
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("ratio") << QStringLiteral("axle teeth &divide; engine teeth");
+    QTest::newRow("speed") << QStringLiteral("RPM &divide; ratio &times; tire circumference &divide; 1056");
+    QTest::newRow("new ratio") << QStringLiteral("ratio &times; new circumference &divide; old circumference");
+    QTest::newRow("lowest tire") << QStringLiteral("10 1/16");
+    QTest::newRow("highest tire") << QStringLiteral("99 15/16");
+    QTest::newRow("RPM with Shift") << QStringLiteral("1000 RPM");
+    QTest::newRow("RPM with Alt") << QStringLiteral("100 RPM");
+    QTest::newRow("RPM plain") << QStringLiteral("10 RPM");
+    QTest::newRow("corner with Shift") << QStringLiteral("10 instead of");
+    QTest::newRow("cross") << QStringLiteral("(left rear + right front) &divide; total &times; 100");
+    QTest::newRow("three characters") << QStringLiteral("at most 3 characters");
+    QTest::newRow("unreadable counts as 1") << QStringLiteral("counts as 1");
+    QTest::newRow("clamp above 999") << QStringLiteral("above 999 becomes 999");
+}
+
+void HelpViewerTest::helpExplainsEachRule()
+{
+    QFETCH(QString, phrase);
+    const QString html = builtHelpText().simplified();
+    QVERIFY(!html.isEmpty());
+    QVERIFY2(html.contains(phrase), qPrintable(phrase));
+}
+
+QTEST_MAIN(HelpViewerTest)
+#include "HelpViewerTest.moc"
