@@ -21,10 +21,19 @@ struct TireCircumference {
 // integer.
 float TireValue(const TireCircumference& tire);
 
-// One sixteenth up or down; never below 10 1/16.
+// One sixteenth up or down; never below 10 1/16, never above 99 15/16. The whole part is read from
+// the first two characters, so a step that would need three digits gives its argument back
+// unchanged, text and index alike:
+//   {"99 15/16", 15} --StepUp-->   {"99 15/16", 15}
+//   {"10 1/16", 1}   --StepDown--> {"10 1/16", 1}
+//   {"10  ", 16}     --StepDown--> {"10 1/16", 1}
+// Each throws ConversionError when it needs the whole part and that is not an integer.
 TireCircumference StepUp(const TireCircumference& tire);
 TireCircumference StepDown(const TireCircumference& tire);
-// One inch up or down with the fraction and index unchanged; never below a whole part of 10.
+// One inch up or down with the fraction and index unchanged; the whole part stays from 10 to 99,
+// and at either end the text stays as it is:
+//   {"99 1/2", 8} --StepWholeUp--> {"99 1/2", 8}
+//   {"10 7/8", 14} --StepWholeDown--> {"10 7/8", 14}
 TireCircumference StepWholeUp(const TireCircumference& tire);
 TireCircumference StepWholeDown(const TireCircumference& tire);
 

@@ -1,0 +1,52 @@
+#include "calc/GearRatio.h"
+
+#include "calc/FloatError.h"
+#include "calc/NumberText.h"
+
+namespace calc {
+namespace {
+
+constexpr float kInchesPerMinutePerMph = 1056.0f;
+
+// The ratio is always recomputed from the tooth counts, never read back from its rounded text.
+long double ExactRatio(std::int32_t engineTeeth, std::int32_t axleTeeth) {
+    return Divide(static_cast<long double>(axleTeeth), static_cast<long double>(engineTeeth));
+}
+
+}  // namespace
+
+void GearRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
+                     const TireCircumference& tire, const TireCircumference& newTire,
+                     const GearSink& sink) {
+    const float tc = TireValue(tire);
+
+    const long double ratio = ExactRatio(engineTeeth, axleTeeth);
+    sink(GearText::Ratio, FormatFixed(ratio, 5, 3));
+
+    // One operation at a time, each rounded to extended, in this order: reordering them changes
+    // the last bits of the speed.
+    long double speed = Divide(static_cast<long double>(rpm), ratio);
+    speed = speed * tc;
+    speed = Divide(speed, kInchesPerMinutePerMph);
+    sink(GearText::Speed, FormatFixed(speed, 7, 3));
+
+    sink(GearText::TireCircumference, FormatFixed(tc, 5, 3));
+
+    NewTireRecalculate(engineTeeth, axleTeeth, tire, newTire, sink);
+}
+
+void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
+                        const TireCircumference& tire, const TireCircumference& newTire,
+                        const GearSink& sink) {
+    const float tc = TireValue(tire);
+    const float ntc = TireValue(newTire);
+    // The quotient is kept as a float, so the new ratio carries its 24-bit rounding.
+    const float factor = static_cast<float>(Divide(ntc, tc));
+
+    sink(GearText::NewTireCircumference, FormatFixed(ntc, 5, 3));
+
+    const long double newRatio = ExactRatio(engineTeeth, axleTeeth) * factor;
+    sink(GearText::NewRatio, FormatFixed(newRatio, 5, 3));
+}
+
+}  // namespace calc

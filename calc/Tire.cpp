@@ -1,0 +1,87 @@
+#include "calc/Tire.h"
+
+#include <array>
+#include <string_view>
+
+#include "calc/NumberText.h"
+
+namespace calc {
+namespace {
+
+// Index 0 and 16 share the one-blank text; .at() turns an index that no step can produce into an
+// exception instead of a read past the table.
+constexpr std::array<std::string_view, 16> kFractionTexts = {
+    " ",    "1/16", "1/8", "3/16",  "1/4", "5/16", "3/8",   "7/16",
+    "1/2",  "9/16", "5/8", "11/16", "3/4", "13/16", "7/8", "15/16",
+};
+
+constexpr std::int32_t kLowestWhole = 10;
+constexpr std::int32_t kHighestWhole = 99;  // two characters hold no more
+constexpr float kSixteenthsPerInch = 16.0f;
+
+std::string WholePart(const std::string& text) { return text.substr(0, 2); }
+
+// Characters 3 to 8: the blank and the fraction text, as many of them as there are.
+std::string AfterWholePart(const std::string& text) {
+    return text.size() > 2 ? text.substr(2, 6) : std::string();
+}
+
+TireCircumference Compose(std::string whole, std::int32_t index) {
+    std::string text = std::move(whole);
+    text += ' ';
+    text += kFractionTexts.at(static_cast<std::size_t>(index == 16 ? 0 : index));
+    return {std::move(text), index};
+}
+
+}  // namespace
+
+float TireValue(const TireCircumference& tire) {
+    const std::int32_t whole = ParseInteger(WholePart(tire.text));
+    if (tire.index == 16) return static_cast<float>(whole);
+    // The fraction is added in extended precision and only the sum is rounded to a float.
+    const long double inches = static_cast<long double>(whole) +
+                               static_cast<long double>(tire.index) / kSixteenthsPerInch;
+    return static_cast<float>(inches);
+}
+
+TireCircumference StepUp(const TireCircumference& tire) {
+    std::int32_t k = tire.index;
+    std::string whole = WholePart(tire.text);
+    k = (k == 0 || k == 16) ? 1 : k + 1;
+    if (k == 16) {
+        const std::int32_t inches = ParseInteger(whole);
+        if (inches >= kHighestWhole) return tire;
+        whole = FormatInteger(inches + 1);
+        k = 0;
+    }
+    return Compose(std::move(whole), k);
+}
+
+TireCircumference StepDown(const TireCircumference& tire) {
+    std::int32_t k = tire.index;
+    std::string whole = WholePart(tire.text);
+    // 10 and 10 1/16 both step to 10 1/16, so no sixteenth step leaves the two-digit range.
+    if (ParseInteger(whole) == kLowestWhole && (k == 0 || k == 1 || k == 16)) k = 2;
+    if (k == 0) k = 16;
+    k = k - 1;
+    if (k == 0) {
+        k = 16;
+    } else if (k == 15) {
+        whole = FormatInteger(ParseInteger(whole) - 1);
+    }
+    return Compose(std::move(whole), k);
+}
+
+TireCircumference StepWholeUp(const TireCircumference& tire) {
+    const std::int32_t inches = ParseInteger(WholePart(tire.text));
+    if (inches >= kHighestWhole) return tire;
+    return {FormatInteger(inches + 1) + AfterWholePart(tire.text), tire.index};
+}
+
+TireCircumference StepWholeDown(const TireCircumference& tire) {
+    const std::int32_t inches = ParseInteger(WholePart(tire.text));
+    std::string whole = inches > kLowestWhole ? FormatInteger(inches - 1) : WholePart(tire.text);
+    return {std::move(whole) + AfterWholePart(tire.text), tire.index};
+}
+
+}  // namespace calc
