@@ -23,11 +23,20 @@ constexpr int kRpmStep = 10;
 constexpr int kRpmShiftStep = 1000;
 constexpr int kRpmAltStep = 100;
 
-// The page's labels are placed by their top-left corner and sized to their text, so they follow
-// the font the window sets after the page is built.
+// The page's labels are placed by their top-left corner and sized to their text, trailing blanks
+// included, and they follow the font the window sets after the page is built.
 class FittedLabel : public QLabel {
 public:
     FittedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { adjustSize(); }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        const QMargins margins = contentsMargins();
+        return {metrics.horizontalAdvance(text()) + margins.left() + margins.right(),
+                metrics.height() + margins.top() + margins.bottom()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void changeEvent(QEvent* event) override

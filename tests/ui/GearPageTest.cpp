@@ -1,0 +1,712 @@
+// The gear page of the real main window, driven with mouse clicks on the arrows where they are
+// drawn and key events through the window's key preview. Expected texts are worked out by hand:
+//   ratio = AG / EG, speed = RPM / ratio * TC / 1056, new ratio = ratio * (NTC / TC),
+// each rounded half away from zero to three decimals. With EG 15 and AG 60 the ratio is 4 and
+// speed = 1375 * TC / 1056 at 5500 RPM:
+//   TC 33        -> 42.96875  "42.969"       TC 33 1/16 -> 43.05013 "43.050"
+//   TC 32 15/16  -> 42.88737  "42.887"       TC 34 1/16 -> 44.35221 "44.352"
+//   new ratio with TC 33 1/16, NTC 33: 4 * 33 / 33.0625 = 3.99244 "3.992"
+//   new ratio with TC 33, NTC 33 1/16: 4 * 33.0625 / 33 = 4.00758 "4.008"
+//   new ratio with TC 32 15/16, NTC 33: 4 * 33 / 32.9375 = 4.00759 "4.008"
+//   new ratio with TC 34 1/16, NTC 33: 4 * 33 / 34.0625 = 3.87523 "3.875"
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "ErrorBoxWatcher.h"
+#include "calc/NumberText.h"
+#include "ui/Events.h"
+#include "ui/Gear.h"
+#include "ui/Picture.h"
+#include "ui/SpinButton.h"
+#include "ui/SpinEdit.h"
+#include "ui/TireEdit.h"
+
+using ui::SpinButton;
+using ui::SpinEdit;
+using ui::TfGear;
+using ui::TireEdit;
+
+namespace {
+
+// One user action of a sequence: a key going down or up in the focused control, or a click on an
+// up or down arrow. A held key repeats its key-down; under X11 each repeat comes with a release
+// marked as auto-repeated.
+struct Action {
+    enum Kind { KeyDown, KeyRepeat, KeyRepeatUp, KeyUp, ClickUp, ClickDown } kind;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = {};
+};
+
+Action down(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyDown, key, modifiers}; }
+Action repeat(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyRepeat, key, modifiers}; }
+Action repeatUp(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyRepeatUp, key, modifiers}; }
+Action up(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyUp, key, modifiers}; }
+Action clickUp() { return {Action::ClickUp}; }
+Action clickDown() { return {Action::ClickDown}; }
+
+using Actions = std::vector<Action>;
+
+struct Texts {
+    QString ratio, speed, tire, newTire, newRatio;
+    friend bool operator==(const Texts&, const Texts&) = default;
+};
+
+char* toString(const Texts& texts)
+{
+    return qstrdup(qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
+                                  .arg(texts.ratio, texts.speed, texts.tire, texts.newTire,
+                                       texts.newRatio)));
+}
+
+// The arrows of a spin edit, found by hit-testing its right end.
+SpinButton* arrowsOf(SpinEdit* field)
+{
+    return qobject_cast<SpinButton*>(field->childAt(field->width() - 5, field->height() / 2));
+}
+
+void click(SpinButton* arrows, bool up)
+{
+    QVERIFY(arrows != nullptr);
+    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Actions)
+
+class GearPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensWithComputedResults();
+    void controlsSitAtTheirDesignPlaces_data();
+    void controlsSitAtTheirDesignPlaces();
+    void labels_data();
+    void labels();
+    void spinButtonsLieOverTheTireFields();
+    void pictureFillsThePage();
+    void tabVisitsTheInputsInOrder();
+    void resultFieldsTakeFocusOnlyByClick();
+
+    void tireArrowsStepSixteenths_data();
+    void tireArrowsStepSixteenths();
+    void newTireArrowChangesOnlyTheNewTireTexts();
+    void tireArrowsWithModifierKeys_data();
+    void tireArrowsWithModifierKeys();
+    void shiftStepsWholeInchesKeepingTheFraction();
+    void tireStepAtTheLowerLimitRecalculatesNothing_data();
+    void tireStepAtTheLowerLimitRecalculatesNothing();
+    void tireTextThatDoesNotParseShowsTheErrorBox();
+
+    void rpmStepSize_data();
+    void rpmStepSize();
+    void sprocketArrowsRecalculate_data();
+    void sprocketArrowsRecalculate();
+    void rangesEnd_data();
+    void rangesEnd();
+    void extremeResults_data();
+    void extremeResults();
+    void inputsRefuseEditing_data();
+    void inputsRefuseEditing();
+
+private:
+    Texts texts() const;
+    void run(const Actions& actions, SpinEdit* focused, SpinButton* arrows);
+    SpinEdit* spinEdit(const QString& name) const;
+
+    std::unique_ptr<TfGear> window_;
+};
+
+void GearPageTest::initTestCase() { calc::SetDecimalMark('.'); }
+
+void GearPageTest::init()
+{
+    calc::SetDecimalMark('.');
+    ui::ShiftHeld = false;
+    window_ = std::make_unique<TfGear>(QSize(800, 600));
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void GearPageTest::cleanup()
+{
+    window_.reset();
+    ui::ShiftHeld = false;
+}
+
+Texts GearPageTest::texts() const
+{
+    return {window_->eRatio->text(), window_->eSpeed->text(), window_->lTC->text(),
+            window_->lNTC->text(), window_->eNewRatio->text()};
+}
+
+SpinEdit* GearPageTest::spinEdit(const QString& name) const
+{
+    return window_->findChild<SpinEdit*>(name);
+}
+
+void GearPageTest::run(const Actions& actions, SpinEdit* focused, SpinButton* arrows)
+{
+    for (const Action& action : actions) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr)
+            target = focused->editor();
+        switch (action.kind) {
+        case Action::KeyDown:
+        case Action::KeyRepeat:
+        case Action::KeyRepeatUp:
+        case Action::KeyUp: {
+            const bool press = action.kind == Action::KeyDown || action.kind == Action::KeyRepeat;
+            const bool autoRepeat = action.kind == Action::KeyRepeat || action.kind == Action::KeyRepeatUp;
+            QTest::simulateEvent(target, press, action.key, action.modifiers, QString(), autoRepeat);
+            break;
+        }
+        case Action::ClickUp:
+        case Action::ClickDown:
+            click(arrows, action.kind == Action::ClickUp);
+            break;
+        }
+    }
+}
+
+void GearPageTest::opensWithComputedResults()
+{
+    QCOMPARE(window_->page(), 2);
+    QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
+    QCOMPARE(window_->seEG->text(), QStringLiteral("15"));
+    QCOMPARE(window_->seAG->text(), QStringLiteral("60"));
+    QCOMPARE(window_->seRPM->text(), QStringLiteral("5500"));
+    QCOMPARE(window_->eTC->text(), QStringLiteral("33  "));
+    QCOMPARE(window_->eNTC->text(), QStringLiteral("33  "));
+    QCOMPARE(window_->eTC->property("Tag").toInt(), 0);
+    QCOMPARE(window_->eNTC->property("Tag").toInt(), 0);
+    for (SpinEdit* field : {window_->seEG, window_->seAG, window_->seRPM})
+        QVERIFY(!field->editorEnabled());
+    QCOMPARE(window_->seEG->minValue(), 9);
+    QCOMPARE(window_->seEG->maxValue(), 19);
+    QCOMPARE(window_->seAG->minValue(), 53);
+    QCOMPARE(window_->seAG->maxValue(), 100);
+    QCOMPARE(window_->seRPM->minValue(), 1000);
+    QCOMPARE(window_->seRPM->maxValue(), 50000);
+    QCOMPARE(window_->seRPM->increment(), 10);
+    QVERIFY(window_->seEG->editor()->hasFocus());
+    QCOMPARE(window_->seEG->editor()->selectedText(), QString());
+}
+
+void GearPageTest::controlsSitAtTheirDesignPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("design");
+    QTest::newRow("seEG") << "seEG" << QRect(152, 40, 57, 29);
+    QTest::newRow("seAG") << "seAG" << QRect(152, 72, 57, 29);
+    QTest::newRow("eTC") << "eTC" << QRect(120, 152, 85, 29);
+    QTest::newRow("sbTC") << "sbTC" << QRect(190, 152, 15, 28);
+    QTest::newRow("seRPM") << "seRPM" << QRect(120, 184, 85, 29);
+    QTest::newRow("eRatio") << "eRatio" << QRect(320, 68, 70, 27);
+    QTest::newRow("eSpeed") << "eSpeed" << QRect(320, 184, 70, 27);
+    QTest::newRow("eNTC") << "eNTC" << QRect(130, 250, 85, 29);
+    QTest::newRow("sbNTC") << "sbNTC" << QRect(200, 250, 15, 28);
+    QTest::newRow("eNewRatio") << "eNewRatio" << QRect(385, 250, 70, 27);
+}
+
+void GearPageTest::controlsSitAtTheirDesignPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, design);
+    QWidget* page = window_->nbKart->widget(2);
+    auto* control = page->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), page);
+    QCOMPARE(control->geometry(),
+             window_->scaledRect(design.x(), design.y(), design.width(), design.height()));
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        QVERIFY(field->isReadOnly());
+        QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+    if (auto* field = qobject_cast<SpinEdit*>(control))
+        QCOMPARE(field->editor()->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(!control->accessibleName().isEmpty());
+}
+
+void GearPageTest::labels_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("design");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("Engine Gear") << "Engine Gear:  " << QPoint(27, 48) << false;
+    QTest::newRow("Axle Gear") << "Axle Gear:  " << QPoint(47, 80) << false;
+    QTest::newRow("Tire Cir.") << "Tire Cir.:  " << QPoint(32, 156) << false;
+    QTest::newRow("RPMs") << "RPMs:  " << QPoint(48, 190) << false;
+    QTest::newRow("New Tire Cir.") << "New Tire Cir.:  " << QPoint(8, 254) << false;
+    QTest::newRow("Ratio") << "Ratio:  " << QPoint(254, 72) << false;
+    QTest::newRow("Speed") << "Speed:  " << QPoint(248, 188) << false;
+    QTest::newRow("New Ratio") << "New Ratio:  " << QPoint(287, 254) << false;
+    QTest::newRow("mph") << "mph" << QPoint(401, 187) << true;
+}
+
+void GearPageTest::labels()
+{
+    QFETCH(QString, text);
+    QFETCH(QPoint, design);
+    QFETCH(bool, opaque);
+    QWidget* page = window_->nbKart->widget(2);
+    QLabel* found = nullptr;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == text)
+            found = label;
+    QVERIFY2(found != nullptr, qPrintable(text));
+    QCOMPARE(found->pos(), QPoint(window_->scaled(design.x()), window_->scaled(design.y())));
+    QCOMPARE(found->autoFillBackground(), opaque);
+    if (opaque)
+        QCOMPARE(found->palette().color(QPalette::Window), QColor(Qt::white));
+    // Sized to its text, trailing blanks included, so that it hides nothing it should not.
+    QVERIFY(found->width() >= found->fontMetrics().horizontalAdvance(text));
+    QVERIFY(found->width() <= found->fontMetrics().horizontalAdvance(text) + window_->scaled(8));
+}
+
+void GearPageTest::spinButtonsLieOverTheTireFields()
+{
+    QWidget* page = window_->nbKart->widget(2);
+    for (auto [button, field] : {std::pair{window_->sbTC, window_->eTC},
+                                 std::pair{window_->sbNTC, window_->eNTC}}) {
+        const QRect over = button->geometry();
+        QVERIFY(field->geometry().contains(over.center()));
+        QCOMPARE(page->childAt(over.center()), button);  // on top of its field
+        QCOMPARE(over.right(), field->geometry().right());
+    }
+    QCOMPARE(window_->lTC->pos(), QPoint(window_->scaled(213), window_->scaled(152)));
+    QCOMPARE(window_->lNTC->pos(), QPoint(window_->scaled(222), window_->scaled(254)));
+}
+
+void GearPageTest::pictureFillsThePage()
+{
+    QWidget* page = window_->nbKart->widget(2);
+    QCOMPARE(window_->Image1->source(), QStringLiteral(":/pitwise/background-sprocket.svg"));
+    QCOMPARE(window_->Image1->geometry(), page->rect());
+    // Beneath every control: an empty spot of the page shows the picture.
+    QCOMPARE(page->childAt(window_->scaled(20), window_->scaled(120)), window_->Image1);
+    page->resize(page->width() + 40, page->height() + 30);
+    QCOMPARE(window_->Image1->geometry(), page->rect());
+}
+
+void GearPageTest::tabVisitsTheInputsInOrder()
+{
+    const auto owner = [](QWidget* focused) -> QWidget* {
+        if (focused != nullptr && qobject_cast<SpinEdit*>(focused->parentWidget()))
+            return focused->parentWidget();
+        return focused;
+    };
+    QStringList visited;
+    window_->seEG->editor()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6; ++i) {
+        QWidget* focused = owner(QApplication::focusWidget());
+        QVERIFY(focused != nullptr);
+        visited << focused->objectName();
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QCOMPARE(field->selectedText(), QString());  // text not selected on entry
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"seEG", "seAG", "eTC", "seRPM", "eNTC", "seEG"}));
+}
+
+void GearPageTest::resultFieldsTakeFocusOnlyByClick()
+{
+    for (QLineEdit* field : {window_->eRatio, window_->eSpeed, window_->eNewRatio}) {
+        QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+    }
+    for (SpinButton* button : {window_->sbTC, window_->sbNTC})
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void GearPageTest::tireArrowsStepSixteenths_data()
+{
+    QTest::addColumn<int>("clicksUp");
+    QTest::addColumn<int>("clicksDown");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<Texts>("results");
+    QTest::newRow("up from 33") << 1 << 0 << "33 1/16" << 1
+                                << Texts{"4.000", "43.050", "33.063", "33.000", "3.992"};
+    QTest::newRow("down from 33") << 0 << 1 << "32 15/16" << 15
+                                  << Texts{"4.000", "42.887", "32.938", "33.000", "4.008"};
+    QTest::newRow("up then down") << 1 << 1 << "33  " << 16
+                                  << Texts{"4.000", "42.969", "33.000", "33.000", "4.000"};
+    QTest::newRow("up 16 times") << 16 << 0 << "34  " << 0
+                                 << Texts{"4.000", "44.271", "34.000", "33.000", "3.882"};
+}
+
+void GearPageTest::tireArrowsStepSixteenths()
+{
+    // 34 inches: 1375 * 34 / 1056 = 44.27083 and 4 * 33 / 34 = 3.88235.
+    QFETCH(int, clicksUp);
+    QFETCH(int, clicksDown);
+    QFETCH(QString, text);
+    QFETCH(int, tag);
+    QFETCH(Texts, results);
+    for (int i = 0; i < clicksUp; ++i)
+        click(window_->sbTC, true);
+    for (int i = 0; i < clicksDown; ++i)
+        click(window_->sbTC, false);
+    QCOMPARE(window_->eTC->text(), text);
+    QCOMPARE(window_->eTC->property("Tag").toInt(), tag);
+    QCOMPARE(texts(), results);
+    QCOMPARE(window_->eNTC->text(), QStringLiteral("33  "));
+    QCOMPARE(window_->eNTC->property("Tag").toInt(), 0);
+}
+
+void GearPageTest::newTireArrowChangesOnlyTheNewTireTexts()
+{
+    QSignalSpy ratioWrites(window_->eRatio, &QLineEdit::textChanged);
+    QSignalSpy speedWrites(window_->eSpeed, &QLineEdit::textChanged);
+    click(window_->sbNTC, true);
+    QCOMPARE(window_->eNTC->text(), QStringLiteral("33 1/16"));
+    QCOMPARE(window_->eNTC->property("Tag").toInt(), 1);
+    QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.063", "4.008"}));
+    QCOMPARE(window_->eTC->text(), QStringLiteral("33  "));
+    QCOMPARE(window_->eTC->property("Tag").toInt(), 0);
+    QCOMPARE(ratioWrites.count(), 0);
+    QCOMPARE(speedWrites.count(), 0);
+}
+
+void GearPageTest::tireArrowsWithModifierKeys_data()
+{
+    QTest::addColumn<Actions>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no key") << Actions{} << "33 1/16";
+    QTest::newRow("Shift held") << Actions{down(Qt::Key_Shift)} << "34  ";
+    QTest::newRow("Shift held, repeating") << Actions{down(Qt::Key_Shift), repeat(Qt::Key_Shift, Qt::ShiftModifier)}
+                                           << "34  ";
+    QTest::newRow("Shift released") << Actions{down(Qt::Key_Shift), up(Qt::Key_Shift, Qt::ShiftModifier)}
+                                    << "33 1/16";
+    QTest::newRow("Shift held, another key released")
+        << Actions{down(Qt::Key_Shift), down(Qt::Key_A, Qt::ShiftModifier), up(Qt::Key_A, Qt::ShiftModifier)}
+        << "33 1/16";
+    QTest::newRow("Ctrl then Shift") << Actions{down(Qt::Key_Control), down(Qt::Key_Shift, Qt::ControlModifier)}
+                                     << "33 1/16";
+    QTest::newRow("Shift then Ctrl") << Actions{down(Qt::Key_Shift), down(Qt::Key_Control, Qt::ShiftModifier)}
+                                     << "34  ";
+    QTest::newRow("Alt") << Actions{down(Qt::Key_Alt)} << "33 1/16";
+}
+
+void GearPageTest::tireArrowsWithModifierKeys()
+{
+    QFETCH(Actions, keys);
+    QFETCH(QString, text);
+    run(keys, window_->seEG, nullptr);
+    click(window_->sbTC, true);
+    QCOMPARE(window_->eTC->text(), text);
+    QCOMPARE(window_->eTC->property("Tag").toInt(), text == QLatin1String("34  ") ? 0 : 1);
+}
+
+void GearPageTest::shiftStepsWholeInchesKeepingTheFraction()
+{
+    click(window_->sbTC, true);
+    QCOMPARE(window_->eTC->text(), QStringLiteral("33 1/16"));
+
+    // Shift pressed on the window itself reaches the window's key handlers too.
+    QTest::keyPress(window_.get(), Qt::Key_Shift);
+    QVERIFY(window_->property("ShiftHeld").toBool());
+    click(window_->sbTC, true);
+    QCOMPARE(window_->eTC->text(), QStringLiteral("34 1/16"));
+    QCOMPARE(window_->eTC->property("Tag").toInt(), 1);
+    QCOMPARE(texts(), (Texts{"4.000", "44.352", "34.063", "33.000", "3.875"}));
+    click(window_->sbTC, false);
+    click(window_->sbTC, false);
+    QCOMPARE(window_->eTC->text(), QStringLiteral("32 1/16"));
+    QCOMPARE(window_->eTC->property("Tag").toInt(), 1);
+
+    // The new tire: 33 to 34 inches, the design's example of a new ratio of 4.121.
+    click(window_->sbNTC, true);
+    QCOMPARE(window_->eNTC->text(), QStringLiteral("34  "));
+    QCOMPARE(window_->lNTC->text(), QStringLiteral("34.000"));
+
+    QTest::keyRelease(window_.get(), Qt::Key_Shift);
+    QVERIFY(!window_->property("ShiftHeld").toBool());
+    click(window_->sbTC, true);
+    QCOMPARE(window_->eTC->text(), QStringLiteral("32 1/8"));
+    QCOMPARE(window_->eTC->property("Tag").toInt(), 2);
+
+    // Back to 33 inches for the old tire: the design's 4.121.
+    QTest::keyPress(window_.get(), Qt::Key_Shift);
+    click(window_->sbTC, true);
+    QTest::keyRelease(window_.get(), Qt::Key_Shift);
+    click(window_->sbTC, false);
+    click(window_->sbTC, false);
+    QCOMPARE(window_->eTC->text(), QStringLiteral("33  "));
+    QCOMPARE(window_->eNewRatio->text(), QStringLiteral("4.121"));
+}
+
+void GearPageTest::tireStepAtTheLowerLimitRecalculatesNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("shift");
+    QTest::newRow("10 1/16, sixteenth down") << "10 1/16" << 1 << false;
+    QTest::newRow("10 7/8, inch down") << "10 7/8" << 14 << true;
+    QTest::newRow("10, inch down") << "10  " << 0 << true;
+}
+
+void GearPageTest::tireStepAtTheLowerLimitRecalculatesNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, tag);
+    QFETCH(bool, shift);
+    for (TireEdit* field : {window_->eTC, window_->eNTC}) {
+        field->setTag(tag);
+        ui::WriteText(field, text);
+    }
+    // Marked results: a recalculation would overwrite them.
+    ui::WriteText(window_->eSpeed, QStringLiteral("marked"));
+    ui::WriteText(window_->eNewRatio, QStringLiteral("marked"));
+    if (shift)
+        QTest::keyPress(window_.get(), Qt::Key_Shift);
+    click(window_->sbTC, false);
+    click(window_->sbNTC, false);
+    if (shift)
+        QTest::keyRelease(window_.get(), Qt::Key_Shift);
+    for (TireEdit* field : {window_->eTC, window_->eNTC}) {
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->property("Tag").toInt(), tag);
+    }
+    QCOMPARE(window_->eSpeed->text(), QStringLiteral("marked"));
+    QCOMPARE(window_->eNewRatio->text(), QStringLiteral("marked"));
+}
+
+void GearPageTest::tireTextThatDoesNotParseShowsTheErrorBox()
+{
+    ErrorBoxWatcher watcher;
+    const Texts before = texts();
+    // The whole part is read from the first two characters; "ab" is not an integer. Writing it
+    // already fails the recalculation before any result is written.
+    window_->eTC->setTag(15);
+    ui::RunHandler([&] { ui::WriteText(window_->eTC, QStringLiteral("ab 15/16")); });
+    QCOMPARE(texts(), before);
+    // A step up from fifteen sixteenths reads the whole part to add the inch, and fails before it
+    // stores or writes anything.
+    click(window_->sbTC, true);
+    QCOMPARE(window_->eTC->text(), QStringLiteral("ab 15/16"));
+    QCOMPARE(window_->eTC->property("Tag").toInt(), 15);
+    QCOMPARE(int(watcher.seen().size()), 2);
+    // The new tire still steps, and its recalculation fails on reading the old tire, before it
+    // writes anything: the step's write stays.
+    click(window_->sbNTC, true);
+    QCOMPARE(window_->eNTC->text(), QStringLiteral("33 1/16"));
+    QCOMPARE(texts(), before);
+    QCOMPARE(int(watcher.seen().size()), 3);
+    for (const SeenErrorBox& box : watcher.seen()) {
+        QCOMPARE(box.text, QStringLiteral("'ab' is not a valid integer value."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+    }
+}
+
+void GearPageTest::rpmStepSize_data()
+{
+    QTest::addColumn<Actions>("actions");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("increment");
+    const auto shift = Qt::ShiftModifier;
+    const auto alt = Qt::AltModifier;
+    QTest::newRow("Up") << Actions{down(Qt::Key_Up), up(Qt::Key_Up)} << "5510" << 10;
+    QTest::newRow("Shift, Up") << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift)} << "6500" << 1000;
+    QTest::newRow("Shift, Up, Up released and pressed again")
+        << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift), up(Qt::Key_Up, shift),
+                   down(Qt::Key_Up, shift)}
+        << "6510" << 1000;
+    QTest::newRow("Shift, Up held and repeating")
+        << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift), repeat(Qt::Key_Up, shift),
+                   repeat(Qt::Key_Up, shift)}
+        << "8500" << 1000;
+    QTest::newRow("Shift, Up held and repeating as under X11")
+        << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift), repeatUp(Qt::Key_Up, shift),
+                   repeat(Qt::Key_Up, shift), repeatUp(Qt::Key_Up, shift), repeat(Qt::Key_Up, shift)}
+        << "8500" << 1000;
+    QTest::newRow("Shift, down arrow") << Actions{down(Qt::Key_Shift), clickDown()} << "4500" << 1000;
+    QTest::newRow("Shift, up arrow twice") << Actions{down(Qt::Key_Shift), clickUp(), clickUp()} << "7500" << 1000;
+    QTest::newRow("Alt, up arrow") << Actions{down(Qt::Key_Alt), clickUp()} << "5600" << 100;
+    QTest::newRow("Alt released, up arrow") << Actions{down(Qt::Key_Alt), up(Qt::Key_Alt, alt), clickUp()}
+                                            << "5510" << 10;
+    QTest::newRow("Shift released, up arrow")
+        << Actions{down(Qt::Key_Shift), up(Qt::Key_Shift, shift), clickUp()} << "5510" << 10;
+    QTest::newRow("Ctrl, up arrow") << Actions{down(Qt::Key_Control), clickUp()} << "5510" << 10;
+    QTest::newRow("Ctrl then Shift, up arrow")
+        << Actions{down(Qt::Key_Control), down(Qt::Key_Shift, Qt::ControlModifier), clickUp()} << "5510" << 10;
+    QTest::newRow("Shift then Ctrl, up arrow")
+        << Actions{down(Qt::Key_Shift), down(Qt::Key_Control, shift), clickUp()} << "6500" << 1000;
+    QTest::newRow("Shift then Alt, up arrow")
+        << Actions{down(Qt::Key_Shift), down(Qt::Key_Alt, shift), clickUp()} << "6500" << 1000;
+    QTest::newRow("Alt, Down") << Actions{down(Qt::Key_Alt), down(Qt::Key_Down, alt)} << "5400" << 100;
+}
+
+void GearPageTest::rpmStepSize()
+{
+    QFETCH(Actions, actions);
+    QFETCH(QString, text);
+    QFETCH(int, increment);
+    window_->seRPM->editor()->setFocus(Qt::MouseFocusReason);
+    run(actions, window_->seRPM, arrowsOf(window_->seRPM));
+    QCOMPARE(window_->seRPM->text(), text);
+    QCOMPARE(window_->seRPM->increment(), increment);
+    // Any key release sets the step back.
+    QTest::simulateEvent(window_->seRPM->editor(), false, Qt::Key_Shift, {}, QString(), false);
+    QCOMPARE(window_->seRPM->increment(), 10);
+}
+
+void GearPageTest::sprocketArrowsRecalculate_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Texts>("results");
+    // 60 / 16 = 3.75: 5500 / 3.75 * 33 / 1056 = 45.83333; 4 * 33 / 33 = 4 after any sprocket is
+    // the same ratio times 1.
+    QTest::newRow("seEG up") << "seEG" << true << "16"
+                             << Texts{"3.750", "45.833", "33.000", "33.000", "3.750"};
+    // 61 / 15 = 4.06667: 5500 / 4.06667 * 33 / 1056 = 42.26434.
+    QTest::newRow("seAG up") << "seAG" << true << "61"
+                             << Texts{"4.067", "42.264", "33.000", "33.000", "4.067"};
+    // 5490 / 4 * 33 / 1056 = 42.89063.
+    QTest::newRow("seRPM down") << "seRPM" << false << "5490"
+                                << Texts{"4.000", "42.891", "33.000", "33.000", "4.000"};
+}
+
+void GearPageTest::sprocketArrowsRecalculate()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, up);
+    QFETCH(QString, text);
+    QFETCH(Texts, results);
+    SpinEdit* edit = spinEdit(field);
+    QVERIFY(edit != nullptr);
+    click(arrowsOf(edit), up);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(texts(), results);
+    QVERIFY(edit->editor()->hasFocus());  // pressing an arrow focuses its field
+}
+
+void GearPageTest::rangesEnd_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seEG up from 19") << "seEG" << 19 << true << false << "19";
+    QTest::newRow("seEG Up key from 19") << "seEG" << 19 << true << true << "19";
+    QTest::newRow("seEG down from 9") << "seEG" << 9 << false << false << "9";
+    QTest::newRow("seAG up from 100") << "seAG" << 100 << true << false << "100";
+    QTest::newRow("seAG down from 53") << "seAG" << 53 << false << false << "53";
+    QTest::newRow("seAG Down key from 53") << "seAG" << 53 << false << true << "53";
+    QTest::newRow("seRPM up from 50000") << "seRPM" << 50000 << true << false << "50000";
+    QTest::newRow("seRPM up from 49995") << "seRPM" << 49995 << true << false << "50000";
+    QTest::newRow("seRPM down from 1000") << "seRPM" << 1000 << false << false << "1000";
+    QTest::newRow("seRPM Down key from 1005") << "seRPM" << 1005 << false << true << "1000";
+}
+
+void GearPageTest::rangesEnd()
+{
+    QFETCH(QString, field);
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QFETCH(bool, byKey);
+    QFETCH(QString, text);
+    SpinEdit* edit = spinEdit(field);
+    QVERIFY(edit != nullptr);
+    edit->setValue(start);
+    edit->editor()->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 2; ++i) {
+        if (byKey)
+            QTest::keyClick(edit->editor(), up ? Qt::Key_Up : Qt::Key_Down);
+        else
+            click(arrowsOf(edit), up);
+        QCOMPARE(edit->text(), text);
+    }
+}
+
+void GearPageTest::extremeResults_data()
+{
+    QTest::addColumn<int>("engine");
+    QTest::addColumn<int>("axle");
+    QTest::addColumn<int>("rpm");
+    QTest::addColumn<QString>("tire");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("speed");
+    // 53 / 19 = 2.78947; 50000 / 2.78947 * 99.9375 / 1056 = 1696.33764.
+    QTest::newRow("largest speed") << 19 << 53 << 50000 << "99 15/16" << 15 << "2.789" << "1696.338";
+    // 100 / 9 = 11.11111; 1000 / 11.11111 * 10 / 1056 = 0.85227.
+    QTest::newRow("smallest speed") << 9 << 100 << 1000 << "10  " << 0 << "11.111" << "0.852";
+}
+
+void GearPageTest::extremeResults()
+{
+    QFETCH(int, engine);
+    QFETCH(int, axle);
+    QFETCH(int, rpm);
+    QFETCH(QString, tire);
+    QFETCH(int, tag);
+    QFETCH(QString, ratio);
+    QFETCH(QString, speed);
+    window_->seEG->setValue(engine);
+    window_->seAG->setValue(axle);
+    window_->seRPM->setValue(rpm);
+    window_->eTC->setTag(tag);
+    ui::WriteText(window_->eTC, tire);
+    QCOMPARE(window_->eRatio->text(), ratio);
+    QCOMPARE(window_->eSpeed->text(), speed);
+}
+
+void GearPageTest::inputsRefuseEditing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QTestEventList>("events");
+    for (const char* name : {"seEG", "seAG", "seRPM"}) {
+        QTestEventList list;
+        list.addKeyClick('7');
+        QTest::newRow(qPrintable(QStringLiteral("%1, digit").arg(name))) << name << list;
+        list.clear();
+        list.addKeyClick(Qt::Key_Backspace);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Backspace").arg(name))) << name << list;
+        list.clear();
+        list.addKeyClick(Qt::Key_Delete);
+        QTest::newRow(qPrintable(QStringLiteral("%1, Delete").arg(name))) << name << list;
+        list.clear();
+        list.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+        QTest::newRow(qPrintable(QStringLiteral("%1, paste").arg(name))) << name << list;
+    }
+}
+
+void GearPageTest::inputsRefuseEditing()
+{
+    QFETCH(QString, field);
+    QFETCH(QTestEventList, events);
+    SpinEdit* edit = spinEdit(field);
+    QVERIFY(edit != nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    const QString before = edit->text();
+    const Texts results = texts();
+    QTest::mouseClick(edit->editor(), Qt::LeftButton, {}, QPoint(edit->width() / 4, edit->height() / 2));
+    QVERIFY(edit->editor()->hasFocus());
+    events.simulate(edit->editor());
+    edit->editor()->selectAll();
+    events.simulate(edit->editor());
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(texts(), results);
+}
+
+QTEST_MAIN(GearPageTest)
+#include "GearPageTest.moc"
