@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QThread>
+#include <QWindow>
 
 #include <cstdint>
 #include <iterator>
@@ -216,19 +217,21 @@ void TfGear::alignControls()
 void TfGear::FormCreate()
 {
     // 1. Fit the window to a screen other than the design's 800 x 600, in the design's 32-bit
-    // integer arithmetic. The size is the outer one; the frame counts as the platform reports it
-    // now (nothing before the window is first shown). Only the aligned controls follow.
+    // integer arithmetic. The size is the outer one, frame and caption included, so the platform
+    // window is made now to learn the frame (a window manager that adds its frame only once the
+    // window is shown reports none yet). Only the aligned controls follow.
     const QSize screenPixels = screenSize_ ? *screenSize_
                                            : (screen() ? screen()->geometry().size()
                                                        : QSize(kDesignScreenWidth, kDesignScreenHeight));
     if (screenPixels.width() != kDesignScreenWidth) {
-        const QSize outer = frameGeometry().size();
-        const QSize frame = outer - size();
+        create();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QSize outer = size().grownBy(frame);
         const std::int32_t outerHeight = std::int32_t{outer.height()} * screenPixels.height()
                                          / kDesignScreenHeight;
         const std::int32_t outerWidth = std::int32_t{outer.width()} * screenPixels.width()
                                         / kDesignScreenWidth;
-        setFixedSize(outerWidth - frame.width(), outerHeight - frame.height());
+        setFixedSize(QSize(outerWidth, outerHeight).shrunkBy(frame));
     }
 
     // 2. The window font: "arial" at 10 points.

@@ -21,22 +21,25 @@ KeyPreview::~KeyPreview()
 
 Qt::KeyboardModifiers KeyPreview::heldModifiers(const QKeyEvent& event)
 {
-    Qt::KeyboardModifiers held = event.modifiers();
-    if (event.type() == QEvent::KeyPress) {
-        switch (event.key()) {
-        case Qt::Key_Shift:
-            held |= Qt::ShiftModifier;
-            break;
-        case Qt::Key_Control:
-            held |= Qt::ControlModifier;
-            break;
-        case Qt::Key_Alt:
-            held |= Qt::AltModifier;
-            break;
-        default:
-            break;
-        }
+    // QKeyEvent::modifiers() already tries to give the state after a modifier key by flipping
+    // that key's bit, which turns out wrong when the platform reported the state after the key in
+    // the first place; the key itself decides.
+    Qt::KeyboardModifier own = Qt::NoModifier;
+    switch (event.key()) {
+    case Qt::Key_Shift:
+        own = Qt::ShiftModifier;
+        break;
+    case Qt::Key_Control:
+        own = Qt::ControlModifier;
+        break;
+    case Qt::Key_Alt:
+        own = Qt::AltModifier;
+        break;
+    default:
+        return event.modifiers();
     }
+    Qt::KeyboardModifiers held = event.modifiers();
+    held.setFlag(own, event.type() == QEvent::KeyPress);
     return held;
 }
 
