@@ -187,8 +187,8 @@ void StringGrid::setTopLeft(int leftCol, int topRow)
 void StringGrid::updateScrollBars()
 {
     syncingScrollBars_ = true;
-    // A grid scrolled further than the last cell needs (the client grew) keeps where it is until
-    // the user scrolls, so the range always takes in the current position.
+    // The ranges always take in the position itself, so that the bars never move the view by
+    // clamping their values.
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(kFixedCols, std::max(maxLeftCol(), leftCol_));
     horizontal->setSingleStep(1);
@@ -215,7 +215,12 @@ void StringGrid::scrollContentsBy(int, int)
 void StringGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    // A client that grew would otherwise leave empty space after the last cell while cells before
+    // the first shown one stay hidden.
+    leftCol_ = std::min(leftCol_, maxLeftCol());
+    topRow_ = std::min(topRow_, maxTopRow());
     updateScrollBars();
+    viewport()->update();
 }
 
 QSize StringGrid::sizeHint() const
@@ -275,6 +280,9 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
     if (col >= kFixedCols && row >= kFixedRows)
         moveCurrent(col, row);
 }
+
+// The press did all there is to do; the release is the grid's too, not its parent's.
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void StringGrid::focusInEvent(QFocusEvent* event)
 {
