@@ -151,15 +151,11 @@ void TfGear::buildWeightPage(QWidget* page)
     eTotal->setReadOnly(true);
     eTotal->setFocusPolicy(Qt::ClickFocus);
     setHint(eTotal, QStringLiteral("Total Weight"), QStringLiteral("LR + RR  + LF + RF"));
-
-    connectWeightPage();
 }
 
 void TfGear::connectWeightPage()
 {
     for (SpinEdit* field : {seLFL, seRF, seLR, seRR}) {
-        // Wiring twice would run every handler twice; start from no connections to this window.
-        disconnect(field, nullptr, this, nullptr);
         connect(field, &SpinEdit::changed, this,
                 [this, field] { RunHandler([this, field] { seLRChange(field); }); });
         connect(field, &SpinEdit::exited, this,

@@ -30,15 +30,34 @@ struct Results {
     QString total, front, rear, cross, left;
 };
 
+// One key event as the platform reports it: the modifiers are those held before the key, as X11
+// gives them (the window and the field add a modifier key's own bit themselves).
+struct KeyStroke {
+    int key;
+    Qt::KeyboardModifiers reported;
+};
+using KeyStrokes = QList<KeyStroke>;
+
 struct ErrorBoxSeen {
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
+Qt::KeyboardModifiers modifierOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Control: return Qt::ControlModifier;
+    case Qt::Key_Alt: return Qt::AltModifier;
+    default: return Qt::NoModifier;
+    }
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Results)
+Q_DECLARE_METATYPE(KeyStrokes)
 
 class WeightPageTest : public QObject {
     Q_OBJECT
@@ -61,8 +80,8 @@ private slots:
     void zeroTypedWhileFocusedCountsAsZero();
 
     void shiftClickStepsByTen();
-    void shiftKeyDownModifiers_data();
-    void shiftKeyDownModifiers();
+    void keyDownsBeforeAClick_data();
+    void keyDownsBeforeAClick();
     void shiftHoldsOnlyInTheFieldThatHadFocus();
     void arrowKeyStepsBeforeTheKeyDownHandler();
     void steppingStopsAtTheEnds_data();
@@ -77,6 +96,9 @@ private:
     void typeInto(SpinEdit* field, const QString& text);
     void leave(SpinEdit* field);
     void clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers modifiers = {});
+    // Exactly one key event: QTest's own key functions press the modifier keys again before
+    // every key, which a user holding Shift down never does.
+    void sendKey(QEvent::Type type, const KeyStroke& stroke, bool autoRepeat = false);
 
     std::unique_ptr<ui::TfGear> window_;
     QTimer errorBoxCloser_;
@@ -165,6 +187,14 @@ void WeightPageTest::clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers 
     const int quarter = arrows->height() / 4;
     const QPoint point(arrows->width() / 2, up ? quarter : arrows->height() - 1 - quarter);
     QTest::mouseClick(arrows, Qt::LeftButton, modifiers, point);
+}
+
+void WeightPageTest::sendKey(QEvent::Type type, const KeyStroke& stroke, bool autoRepeat)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QKeyEvent event(type, stroke.key, stroke.reported, QString(), autoRepeat);
+    QApplication::sendEvent(focused, &event);
 }
 
 void WeightPageTest::opensWithTheDesignValues()
@@ -466,40 +496,51 @@ void WeightPageTest::shiftClickStepsByTen()
     QVERIFY(errorBoxes_.isEmpty());
 }
 
-void WeightPageTest::shiftKeyDownModifiers_data()
+void WeightPageTest::keyDownsBeforeAClick_data()
 {
-    // The key that goes down in seLR and the modifiers held with it; then an up arrow click from 90.
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // Keys that go down in seLR, in order; then a click on its up arrow from 90.
+    QTest::addColumn<KeyStrokes>("keyDowns");
     QTest::addColumn<QString>("afterClick");
 
-    QTest::newRow("Shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                           << "100";
-    QTest::newRow("Shift with Ctrl")
-        << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)
-        << "91";
-    QTest::newRow("Shift with Alt")
-        << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier) << "91";
-    QTest::newRow("Ctrl") << int(Qt::Key_Control) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                          << "91";
-    QTest::newRow("Alt") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << "91";
-    QTest::newRow("Right with Shift")
-        << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "100";
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("no key") << KeyStrokes{} << "91";
+    QTest::newRow("Shift") << KeyStrokes{{Qt::Key_Shift, none}} << "100";
+    QTest::newRow("Shift then Ctrl")
+        << KeyStrokes{{Qt::Key_Shift, none}, {Qt::Key_Control, Qt::ShiftModifier}} << "100";
+    QTest::newRow("Ctrl then Shift")
+        << KeyStrokes{{Qt::Key_Control, none}, {Qt::Key_Shift, Qt::ControlModifier}} << "91";
+    QTest::newRow("Shift then Alt")
+        << KeyStrokes{{Qt::Key_Shift, none}, {Qt::Key_Alt, Qt::ShiftModifier}} << "100";
+    QTest::newRow("Alt then Shift")
+        << KeyStrokes{{Qt::Key_Alt, none}, {Qt::Key_Shift, Qt::AltModifier}} << "91";
+    QTest::newRow("Ctrl") << KeyStrokes{{Qt::Key_Control, none}} << "91";
+    QTest::newRow("Alt") << KeyStrokes{{Qt::Key_Alt, none}} << "91";
+    QTest::newRow("Shift then Right")
+        << KeyStrokes{{Qt::Key_Shift, none}, {Qt::Key_Right, Qt::ShiftModifier}} << "100";
 }
 
-void WeightPageTest::shiftKeyDownModifiers()
+void WeightPageTest::keyDownsBeforeAClick()
 {
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(KeyStrokes, keyDowns);
     QFETCH(QString, afterClick);
 
     SpinEdit* field = window_->seLR;
     focusByClick(field);
-    QTest::keyPress(field->editor(), Qt::Key(key), modifiers);
-    clickArrow(field, true, modifiers);
+    for (const KeyStroke& stroke : keyDowns)
+        sendKey(QEvent::KeyPress, stroke);
+    clickArrow(field, true);
     QCOMPARE(field->text(), afterClick);
-    QTest::keyRelease(field->editor(), Qt::Key(key), Qt::NoModifier);
+
+    if (keyDowns.isEmpty())
+        return;
+    // Releasing the first key that went down brings the step back to 1, the others still held.
+    KeyStroke first = keyDowns.first();
+    for (const KeyStroke& stroke : keyDowns)
+        first.reported |= modifierOf(stroke.key);
+    sendKey(QEvent::KeyRelease, first);
     QCOMPARE(field->increment(), 1);
+    clickArrow(field, true);
+    QCOMPARE(field->text(), QString::number(afterClick.toInt() + 1));
 }
 
 void WeightPageTest::shiftHoldsOnlyInTheFieldThatHadFocus()
@@ -521,21 +562,36 @@ void WeightPageTest::arrowKeyStepsBeforeTheKeyDownHandler()
 {
     SpinEdit* field = window_->seLR;
     focusByClick(field);
-    QTest::keyPress(field->editor(), Qt::Key_Shift, Qt::ShiftModifier);
+    const KeyStroke shiftDown{Qt::Key_Shift, Qt::NoModifier};
+    const KeyStroke up{Qt::Key_Up, Qt::ShiftModifier};
+
     // The Shift key-down set the step to 10; the Up key steps with it.
-    QTest::keyClick(field->editor(), Qt::Key_Up, Qt::ShiftModifier);
+    sendKey(QEvent::KeyPress, shiftDown);
+    sendKey(QEvent::KeyPress, up);
     QCOMPARE(field->text(), QStringLiteral("100"));
     // Releasing Up set the step back to 1, and the next Up steps by 1 before its own key-down
     // sets 10 again.
-    QTest::keyPress(field->editor(), Qt::Key_Up, Qt::ShiftModifier);
+    sendKey(QEvent::KeyRelease, up);
+    QCOMPARE(field->increment(), 1);
+    sendKey(QEvent::KeyPress, up);
     QCOMPARE(field->text(), QStringLiteral("101"));
     QCOMPARE(field->increment(), 10);
-    QTest::keyRelease(field->editor(), Qt::Key_Up, Qt::ShiftModifier);
-    QTest::keyRelease(field->editor(), Qt::Key_Shift, Qt::NoModifier);
-    QTest::keyClick(field->editor(), Qt::Key_Down);
-    QCOMPARE(field->text(), QStringLiteral("100"));
-    // 150, 190, 160, 160 of 310.
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("310"));
+    // Held, the key repeats its key-down (the release of a repeat pair is no key going up).
+    sendKey(QEvent::KeyRelease, up, true);
+    sendKey(QEvent::KeyPress, up, true);
+    QCOMPARE(field->text(), QStringLiteral("111"));
+
+    sendKey(QEvent::KeyRelease, up);
+    sendKey(QEvent::KeyRelease, {Qt::Key_Shift, Qt::ShiftModifier});
+    sendKey(QEvent::KeyPress, {Qt::Key_Down, Qt::NoModifier});
+    QCOMPARE(field->text(), QStringLiteral("110"));
+    sendKey(QEvent::KeyRelease, {Qt::Key_Down, Qt::NoModifier});
+    // 120, 200, 170, 170 of 320: front 37.5 and rear 62.5 round away from zero.
+    QCOMPARE(window_->eTotal->text(), QStringLiteral("320"));
+    QCOMPARE(window_->eFront->text(), QStringLiteral("38"));
+    QCOMPARE(window_->eRear->text(), QStringLiteral("63"));
+    QCOMPARE(window_->eCross->text(), QStringLiteral("53"));
+    QCOMPARE(window_->eLeft->text(), QStringLiteral("53"));
 }
 
 void WeightPageTest::steppingStopsAtTheEnds_data()
@@ -593,7 +649,11 @@ void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
     QCOMPARE(shown.cross, QStringLiteral("60"));
     QCOMPARE(shown.left, QStringLiteral("40"));
 
-    // The program goes on: leaving lifts -4 to 1, back to the split of 5.
+    // The program goes on: back in the window (the offscreen platform has no window manager to
+    // hand the activation back once the box closes), leaving lifts -4 to 1, back to 5.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTRY_VERIFY(window_->seLFL->editor()->hasFocus());
     leave(window_->seLFL);
     QCOMPARE(window_->seLFL->text(), QStringLiteral("1"));
     QCOMPARE(window_->eTotal->text(), QStringLiteral("5"));
