@@ -1,0 +1,578 @@
+// The main window fGear driven as a user drives it: its frame and size on different screens, its
+// fonts, the toolbar buttons and the pages they show, where the keyboard focus goes, and the Shift
+// flag that the key preview keeps.
+//
+// The offscreen platform has a 96-ppi screen, so the 120-ppi design is scaled by 0.8, and a frame
+// of 2 pixels on every side. The expected sizes below are worked out by hand from those.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "calc/NumberText.h"
+#include "ui/Events.h"
+#include "ui/Gear.h"
+#include "ui/SpeedButton.h"
+#include "ui/SpinEdit.h"
+
+using ui::TfGear;
+
+namespace {
+
+struct KeyStep {
+    bool press;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool autoRepeat = false;
+};
+using KeySteps = std::vector<KeyStep>;
+
+KeyStep down(int key, Qt::KeyboardModifiers modifiers = {}) { return {true, key, modifiers}; }
+KeyStep up(int key, Qt::KeyboardModifiers modifiers = {}) { return {false, key, modifiers}; }
+KeyStep repeat(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    return {true, key, modifiers, true};
+}
+
+// The widget that has the keyboard focus, or the window when nothing has.
+QWidget* keyTarget(QWidget* window)
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == window ? focused : window;
+}
+
+bool hasFocusIn(const QWidget* control)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && control && (focused == control || control->isAncestorOf(focused));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(KeySteps)
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowProperties();
+    void centredOnTheScreenWhenFirstShown();
+    void sizeOnScreen_data();
+    void sizeOnScreen();
+    void unalignedControlsKeepTheirPlaces();
+    void fonts();
+    void toolbarButtons_data();
+    void toolbarButtons();
+    void toolbarGlyphs_data();
+    void toolbarGlyphs();
+
+    void opensOnTheGearPageWithEveryResultComputed();
+    void buttonsShowTheirPages_data();
+    void buttonsShowTheirPages();
+    void buttonActsOnlyOnReleaseOverIt();
+    void buttonLooksPressedOnlyWhileHeldOverIt();
+    void rightButtonDoesNothing();
+    void buttonsNeverTakeTheFocus();
+    void focusFollowsThePageFromTheNotebook_data();
+    void focusFollowsThePageFromTheNotebook();
+    void selectingTheShownPageLeavesTheFocus();
+    void focusOutsideTheNotebookStaysPut();
+    void leavingAWeightFieldByThePageRunsItsExit();
+
+    void shiftHeld_data();
+    void shiftHeld();
+    void keysStillReachTheFocusedControl();
+
+    void exitButtonClosesTheWindow();
+
+private:
+    std::unique_ptr<TfGear> fGear_;
+
+    void showWindow();
+};
+
+void MainWindowTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
+    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    calc::SetDecimalMark('.');
+}
+
+void MainWindowTest::init()
+{
+    ui::ShiftHeld = false;
+    fGear_ = std::make_unique<TfGear>();
+}
+
+void MainWindowTest::cleanup()
+{
+    fGear_.reset();
+    ui::ShiftHeld = false;
+}
+
+void MainWindowTest::showWindow()
+{
+    fGear_->show();
+    QVERIFY(QTest::qWaitForWindowActive(fGear_.get()));
+}
+
+void MainWindowTest::windowProperties()
+{
+    TfGear& w = *fGear_;
+    QCOMPARE(w.objectName(), QStringLiteral("fGear"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pitwise"));
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(flags.testFlag(Qt::Window));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // Not resizable: the smallest and the largest size are the size.
+    QCOMPARE(w.minimumSize(), w.size());
+    QCOMPARE(w.maximumSize(), w.size());
+    QVERIFY(!w.windowIcon().isNull());
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(w.autoFillBackground());
+    QCOMPARE(w.designScale(), 0.8);
+    QCOMPARE(w.nbKart->count(), 3);
+}
+
+void MainWindowTest::centredOnTheScreenWhenFirstShown()
+{
+    showWindow();
+    // Outer 374 x 277 on the 800 x 800 screen: (800 - 374) / 2 = 213, (800 - 277) / 2 = 261.
+    QCOMPARE(fGear_->frameGeometry(), QRect(213, 261, 374, 277));
+    // Shown again after being moved, it stays where it was put.
+    fGear_->hide();
+    fGear_->move(40, 50);
+    fGear_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fGear_.get()));
+    QCOMPARE(fGear_->frameGeometry().topLeft(), QPoint(40, 50));
+}
+
+void MainWindowTest::sizeOnScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("outer");
+
+    // At design 462 x 341 inside, 370 x 273 here (0.8, rounded), 374 x 277 with the frame.
+    QTest::newRow("800 x 600, the design screen") << QSize(800, 600) << QSize(374, 277);
+    // Only the width decides whether the rule applies.
+    QTest::newRow("800 x 480") << QSize(800, 480) << QSize(374, 277);
+    // 277 * 768 / 600 = 354.56 -> 354; 374 * 1024 / 800 = 478.72 -> 478.
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QSize(478, 354);
+    // 277 * 480 / 600 = 221.6 -> 221; 374 * 640 / 800 = 299.2 -> 299.
+    QTest::newRow("640 x 480") << QSize(640, 480) << QSize(299, 221);
+    // 277 * 1024 / 600 = 472.7 -> 472; 374 * 1280 / 800 = 598.4 -> 598.
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QSize(598, 472);
+}
+
+void MainWindowTest::sizeOnScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, outer);
+    TfGear w(screen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowHandle()->frameMargins(), QMargins(2, 2, 2, 2));
+    QCOMPARE(w.frameGeometry().size(), outer);
+    const QSize client = outer - QSize(4, 4);
+    QCOMPARE(w.size(), client);
+    QCOMPARE(w.minimumSize(), client);
+    QCOMPARE(w.maximumSize(), client);
+
+    // The aligned controls follow the client area: the toolbar keeps the full width at 27 * 0.8
+    // = 21.6 -> 22 pixels high, the notebook fills the rest.
+    QCOMPARE(w.Panel1->geometry(), QRect(0, 0, client.width(), 22));
+    QCOMPARE(w.nbKart->geometry(), QRect(0, 22, client.width(), client.height() - 22));
+    QCOMPARE(w.nbKart->currentWidget()->size(), QSize(client.width(), client.height() - 22));
+}
+
+void MainWindowTest::unalignedControlsKeepTheirPlaces()
+{
+    TfGear small(QSize(640, 480));
+    TfGear large(QSize(1024, 768));
+    for (TfGear* w : {&small, &large}) {
+        // The rightmost button: x 385, 77 x 25 at y 1; 308 = 385 * 0.8, 61.6 -> 62, 20, 0.8 -> 1.
+        QCOMPARE(w->spHelp->geometry(), QRect(308, 1, 62, 20));
+        if (w->seEG)
+            QCOMPARE(w->seEG->geometry(), fGear_->seEG->geometry());
+        if (w->seRR)
+            QCOMPARE(w->seRR->geometry(), fGear_->seRR->geometry());
+    }
+    // On the small screen the right end of the toolbar is cut off.
+    QVERIFY(small.spHelp->geometry().right() >= small.width());
+}
+
+void MainWindowTest::fonts()
+{
+    TfGear& w = *fGear_;
+    // 10 points at 96 ppi: 10 * 96 / 72 = 13.3 -> 13 pixels.
+    QCOMPARE(w.font().family(), QStringLiteral("arial"));
+    QCOMPARE(w.font().pixelSize(), 13);
+    QVERIFY(w.font().bold());
+    QCOMPARE(w.nbKart->font().pixelSize(), 13);
+    QCOMPARE(w.Panel1->font().pixelSize(), 13);
+    QVERIFY(w.nbKart->font().bold());
+    // The toolbar buttons keep their own: 15 * 0.8 = 12 pixels, Arial bold.
+    for (QAbstractButton* button : w.Panel1->findChildren<QAbstractButton*>()) {
+        QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(button->font().pixelSize(), 12);
+        QVERIFY(button->font().bold());
+        QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+    // The weight page's headings are 10 points and stay bold and underlined.
+    for (QLabel* heading : {w.Label19, w.Label10}) {
+        QVERIFY(heading);
+        QCOMPARE(heading->font().pixelSize(), 13);
+        QVERIFY(heading->font().bold());
+        QVERIFY(heading->font().underline());
+    }
+    // A control that takes its parent's font has the window's.
+    if (w.eRatio)
+        QCOMPARE(w.eRatio->font().pixelSize(), 13);
+}
+
+void MainWindowTest::toolbarButtons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QRect>("geometry");
+
+    // x 0, 77, ..., 385 at y 1, 77 x 25, each scaled by 0.8 and rounded.
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Exit" << "Exit Program"
+                                  << QRect(0, 1, 62, 20);
+    QTest::newRow("sbData") << "sbData" << "Gear" << "Calculate Gear Ratio" << QRect(62, 1, 62, 20);
+    QTest::newRow("sbChart") << "sbChart" << "Chart" << "Display Gear Chart"
+                             << QRect(123, 1, 62, 20);
+    QTest::newRow("SpeedButton4") << "SpeedButton4" << "Weight" << "Calculate Weight Percentage"
+                                  << QRect(185, 1, 62, 20);
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << "Help" << "Display Help "
+                                  << QRect(246, 1, 62, 20);
+    QTest::newRow("spHelp") << "spHelp" << "About" << "Display About Box" << QRect(308, 1, 62, 20);
+}
+
+void MainWindowTest::toolbarButtons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(QRect, geometry);
+    auto* button = fGear_->Panel1->findChild<ui::SpeedButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->property("hint").toString(), hint);
+    QCOMPARE(button->accessibleName(), caption);
+    QCOMPARE(button->accessibleDescription(), hint);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!button->isCheckable());
+}
+
+void MainWindowTest::toolbarGlyphs_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"SpeedButton1", "sbData", "sbChart", "SpeedButton4", "SpeedButton2",
+                             "spHelp"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void MainWindowTest::toolbarGlyphs()
+{
+    QFETCH(QString, name);
+    auto* button = fGear_->Panel1->findChild<ui::SpeedButton*>(name);
+    QVERIFY(button);
+    QVERIFY(!button->icon().isNull());
+    // 16 design pixels: 12.8 -> 13.
+    QCOMPARE(button->iconSize(), QSize(13, 13));
+    const QImage normal = button->icon().pixmap(QSize(13, 13), QIcon::Normal).toImage();
+    const QImage disabled = button->icon().pixmap(QSize(13, 13), QIcon::Disabled).toImage();
+    QVERIFY(!normal.isNull());
+    QVERIFY(normal != disabled);
+}
+
+void MainWindowTest::opensOnTheGearPageWithEveryResultComputed()
+{
+    TfGear& w = *fGear_;
+    QCOMPARE(w.page(), 2);
+    QVERIFY(w.eSpeed && w.eRatio && w.eTotal);
+    // Not yet shown: the fields still hold their design texts.
+    QCOMPARE(w.eSpeed->text(), QString());
+    showWindow();
+    QCOMPARE(w.eRatio->text(), QStringLiteral("4.000"));
+    QCOMPARE(w.eSpeed->text(), QStringLiteral("42.969"));
+    QCOMPARE(w.eTotal->text(), QStringLiteral("300"));
+    QCOMPARE(w.eFront->text(), QStringLiteral("40"));
+    QCOMPARE(w.eRear->text(), QStringLiteral("60"));
+    QCOMPARE(w.eCross->text(), QStringLiteral("50"));
+    QCOMPARE(w.eLeft->text(), QStringLiteral("50"));
+    QVERIFY(hasFocusIn(w.seEG));
+    QCOMPARE(w.page(), 2);
+}
+
+void MainWindowTest::buttonsShowTheirPages_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Weight") << QStringList{"SpeedButton4"} << 0;
+    QTest::newRow("Chart") << QStringList{"sbChart"} << 1;
+    QTest::newRow("Gear") << QStringList{"sbData"} << 2;
+    QTest::newRow("Weight, then Gear") << QStringList{"SpeedButton4", "sbData"} << 2;
+    QTest::newRow("Chart, then Weight") << QStringList{"sbChart", "SpeedButton4"} << 0;
+    QTest::newRow("Weight, Weight") << QStringList{"SpeedButton4", "SpeedButton4"} << 0;
+}
+
+void MainWindowTest::buttonsShowTheirPages()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, page);
+    showWindow();
+    for (const QString& name : clicks)
+        QTest::mouseClick(fGear_->Panel1->findChild<ui::SpeedButton*>(name), Qt::LeftButton);
+    QCOMPARE(fGear_->page(), page);
+    QCOMPARE(fGear_->nbKart->currentIndex(), page);
+    QVERIFY(fGear_->isVisible());
+}
+
+void MainWindowTest::buttonActsOnlyOnReleaseOverIt()
+{
+    showWindow();
+    ui::SpeedButton* weight = fGear_->SpeedButton4;
+    QTest::mousePress(weight, Qt::LeftButton);
+    QCOMPARE(fGear_->page(), 2);  // nothing on the press
+    QTest::mouseRelease(weight, Qt::LeftButton);
+    QCOMPARE(fGear_->page(), 0);
+
+    // Pressed on Gear, released off it: nothing.
+    ui::SpeedButton* gear = fGear_->sbData;
+    QTest::mousePress(gear, Qt::LeftButton);
+    QTest::mouseMove(gear, QPoint(gear->width() / 2, gear->height() + 30));
+    QTest::mouseRelease(gear, Qt::LeftButton, {}, QPoint(gear->width() / 2, gear->height() + 30));
+    QCOMPARE(fGear_->page(), 0);
+    QVERIFY(!gear->isDown());
+
+    // Off and back on before the release: it acts.
+    QTest::mousePress(gear, Qt::LeftButton);
+    QTest::mouseMove(gear, QPoint(-20, gear->height() / 2));
+    QTest::mouseMove(gear, QPoint(5, gear->height() / 2));
+    QTest::mouseRelease(gear, Qt::LeftButton, {}, QPoint(5, gear->height() / 2));
+    QCOMPARE(fGear_->page(), 2);
+}
+
+void MainWindowTest::buttonLooksPressedOnlyWhileHeldOverIt()
+{
+    showWindow();
+    ui::SpeedButton* chart = fGear_->sbChart;
+    const QImage raised = chart->grab().toImage();
+    QTest::mousePress(chart, Qt::LeftButton);
+    QVERIFY(chart->isDown());
+    const QImage pressed = chart->grab().toImage();
+    QVERIFY(pressed != raised);
+    // The raised look: light along the top-left, dark along the bottom-right; pressed, the
+    // other way round.
+    const auto lightness = [](const QImage& image, int x, int y) {
+        return image.pixelColor(x, y).lightness();
+    };
+    const int right = raised.width() - 1;
+    const int bottom = raised.height() - 1;
+    QVERIFY(lightness(raised, 1, 1) > lightness(raised, right - 1, bottom - 1));
+    QVERIFY(lightness(pressed, 1, 1) < lightness(pressed, right - 1, bottom - 1));
+
+    QTest::mouseMove(chart, QPoint(chart->width() + 10, chart->height() / 2));
+    QVERIFY(!chart->isDown());
+    QTest::mouseMove(chart, chart->rect().center());
+    QVERIFY(chart->isDown());
+    QTest::mouseRelease(chart, Qt::LeftButton);
+    // It never stays down.
+    QVERIFY(!chart->isDown());
+    QVERIFY(!chart->isChecked());
+    QCOMPARE(chart->grab().toImage(), raised);
+}
+
+void MainWindowTest::rightButtonDoesNothing()
+{
+    showWindow();
+    QTest::mouseClick(fGear_->SpeedButton4, Qt::RightButton);
+    QCOMPARE(fGear_->page(), 2);
+    QTest::mouseClick(fGear_->SpeedButton1, Qt::RightButton);
+    QVERIFY(fGear_->isVisible());
+}
+
+void MainWindowTest::buttonsNeverTakeTheFocus()
+{
+    showWindow();
+    QWidget* before = QApplication::focusWidget();
+    QVERIFY(before);
+    for (ui::SpeedButton* button : {fGear_->sbData, fGear_->SpeedButton4, fGear_->sbData}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->hasFocus());
+    }
+    QVERIFY(hasFocusIn(fGear_->seEG));
+}
+
+void MainWindowTest::focusFollowsThePageFromTheNotebook_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("firstTabStop");
+    QTest::newRow("Weight -> seLFL") << "SpeedButton4" << "seLFL";
+    QTest::newRow("Chart -> sgGear") << "sbChart" << "sgGear";
+}
+
+void MainWindowTest::focusFollowsThePageFromTheNotebook()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, firstTabStop);
+    showWindow();
+    QVERIFY(hasFocusIn(fGear_->seEG));
+    QTest::mouseClick(fGear_->Panel1->findChild<ui::SpeedButton*>(button), Qt::LeftButton);
+    auto* stop = fGear_->nbKart->findChild<QWidget*>(firstTabStop);
+    QVERIFY(stop);
+    QVERIFY(hasFocusIn(stop));
+    // And back to the gear page's first tab stop.
+    QTest::mouseClick(fGear_->sbData, Qt::LeftButton);
+    QVERIFY(hasFocusIn(fGear_->seEG));
+}
+
+void MainWindowTest::selectingTheShownPageLeavesTheFocus()
+{
+    showWindow();
+    // Tab from seEG to the next tab stop, seAG.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(hasFocusIn(fGear_->seAG));
+    QTest::mouseClick(fGear_->sbData, Qt::LeftButton);
+    QCOMPARE(fGear_->page(), 2);
+    QVERIFY(hasFocusIn(fGear_->seAG));
+}
+
+void MainWindowTest::focusOutsideTheNotebookStaysPut()
+{
+    showWindow();
+    QApplication::focusWidget()->clearFocus();
+    QVERIFY(!QApplication::focusWidget() || !fGear_->nbKart->isAncestorOf(QApplication::focusWidget()));
+    QTest::mouseClick(fGear_->SpeedButton4, Qt::LeftButton);
+    QCOMPARE(fGear_->page(), 0);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(!focused || !fGear_->nbKart->isAncestorOf(focused));
+}
+
+void MainWindowTest::leavingAWeightFieldByThePageRunsItsExit()
+{
+    // A corner field left empty reads as 1 and is written "1" when the focus leaves it, here
+    // because the toolbar takes the notebook to another page.
+    showWindow();
+    QTest::mouseClick(fGear_->SpeedButton4, Qt::LeftButton);
+    QVERIFY(hasFocusIn(fGear_->seLFL));
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(fGear_->seLFL->property("text").toString(), QString());
+    QTest::mouseClick(fGear_->sbData, Qt::LeftButton);
+    QCOMPARE(fGear_->seLFL->property("text").toString(), QStringLiteral("1"));
+    QVERIFY(hasFocusIn(fGear_->seEG));
+}
+
+void MainWindowTest::shiftHeld_data()
+{
+    QTest::addColumn<KeySteps>("steps");
+    QTest::addColumn<bool>("held");
+
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+    const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+
+    QTest::newRow("nothing") << KeySteps{} << false;
+    QTest::newRow("Shift down") << KeySteps{down(Qt::Key_Shift)} << true;
+    QTest::newRow("Shift down, reported with Shift") << KeySteps{down(Qt::Key_Shift, shift)} << true;
+    QTest::newRow("Shift down, up") << KeySteps{down(Qt::Key_Shift), up(Qt::Key_Shift, shift)}
+                                    << false;
+    QTest::newRow("Shift+A down") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift)} << true;
+    QTest::newRow("Shift held, A released")
+        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift)} << false;
+    QTest::newRow("Shift held, A released, Shift repeats")
+        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift),
+                    repeat(Qt::Key_Shift, shift)}
+        << true;
+    QTest::newRow("Shift repeating") << KeySteps{down(Qt::Key_Shift), repeat(Qt::Key_Shift, shift),
+                                                 repeat(Qt::Key_Shift, shift)}
+                                     << true;
+    QTest::newRow("Shift repeating as up/down pairs")
+        << KeySteps{down(Qt::Key_Shift), {false, Qt::Key_Shift, shift, true},
+                    repeat(Qt::Key_Shift, shift)}
+        << true;
+    QTest::newRow("Ctrl down") << KeySteps{down(Qt::Key_Control)} << false;
+    QTest::newRow("Ctrl, then Shift") << KeySteps{down(Qt::Key_Control), down(Qt::Key_Shift, ctrl)}
+                                      << false;
+    QTest::newRow("Shift, then Ctrl") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift)}
+                                      << true;
+    QTest::newRow("Shift, then Ctrl, then Ctrl released")
+        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
+                    up(Qt::Key_Control, shift | ctrl)}
+        << false;
+    QTest::newRow("Shift, Ctrl, A") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
+                                                down(Qt::Key_A, shift | ctrl)}
+                                    << true;
+    QTest::newRow("Alt, then Shift") << KeySteps{down(Qt::Key_Alt), down(Qt::Key_Shift, alt)}
+                                     << false;
+    QTest::newRow("Shift, then Alt released")
+        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Alt, shift), up(Qt::Key_Alt, shift | alt)}
+        << false;
+    QTest::newRow("Shift with a keypad key")
+        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_5, shift | Qt::KeypadModifier)} << true;
+    QTest::newRow("Shift+Meta counts as Shift")
+        << KeySteps{down(Qt::Key_5, shift | Qt::MetaModifier)} << true;
+    QTest::newRow("Shift+A after A released") << KeySteps{down(Qt::Key_A), up(Qt::Key_A),
+                                                          down(Qt::Key_A, shift)}
+                                              << true;
+}
+
+void MainWindowTest::shiftHeld()
+{
+    QFETCH(KeySteps, steps);
+    QFETCH(bool, held);
+    showWindow();
+    QCOMPARE(ui::ShiftHeld, false);
+    for (const KeyStep& step : steps)
+        QTest::simulateEvent(keyTarget(fGear_.get()), step.press, step.key, step.modifiers,
+                             QString(), step.autoRepeat);
+    QCOMPARE(ui::ShiftHeld, held);
+    QCOMPARE(fGear_->shiftHeld(), held);
+}
+
+void MainWindowTest::keysStillReachTheFocusedControl()
+{
+    // Shift and an arrow in seRPM: the preview sets the flag, and the field still steps.
+    showWindow();
+    fGear_->seRPM->setFocus();
+    QVERIFY(hasFocusIn(fGear_->seRPM));
+    const QString before = fGear_->seRPM->property("text").toString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(fGear_->seRPM->property("text").toString() != before);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift);
+    QVERIFY(ui::ShiftHeld);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+    QVERIFY(!ui::ShiftHeld);
+}
+
+void MainWindowTest::exitButtonClosesTheWindow()
+{
+    showWindow();
+    QTest::mouseClick(fGear_->SpeedButton1, Qt::LeftButton);
+    QVERIFY(!fGear_->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
