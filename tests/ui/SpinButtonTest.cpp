@@ -3,9 +3,13 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <stdexcept>
 
 #include "ui/Events.h"
 #include "ui/SpinButton.h"
@@ -53,6 +57,7 @@ private slots:
     void otherButtonsDoNothing();
     void heldButtonRepeats();
     void movingOffPausesTheRepeat();
+    void errorBoxEndsTheRepeat();
     void neverTakesTheFocus();
     void arrowsPointUpAndDown();
 
@@ -209,6 +214,41 @@ void SpinButtonTest::movingOffPausesTheRepeat()
     const int beforeRelease = ups.count();
     QTest::mouseRelease(button_, Qt::LeftButton, {}, outside(button_));
     QCOMPARE(ups.count(), beforeRelease);  // released off the half: no final event
+}
+
+void SpinButtonTest::errorBoxEndsTheRepeat()
+{
+    // A repeat whose handler fails shows the error box, which takes the mouse: the release never
+    // comes back to the button, so the press must end there rather than raise box after box.
+    int clicks = 0;
+    connect(button_, &SpinButton::upClick, this, [&] {
+        // Only the first fails, so that a regression shows as extra clicks, not endless boxes.
+        if (++clicks == 1)
+            ui::RunHandler([] { throw std::runtime_error("Floating point division by zero"); });
+    });
+    int boxes = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box->property("answering").toBool())
+            return;
+        ++boxes;
+        box->setProperty("answering", true);
+        // The user reads it for a while before pressing OK.
+        QTimer::singleShot(400, box, [box] { box->done(QMessageBox::Ok); });
+    });
+    answer.start();
+
+    QTest::mousePress(button_, Qt::LeftButton, {}, upHalf(button_));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 3000);
+    QTest::qWait(600);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(boxes, 1);
+    QVERIFY(!button_->upPressed());
+    QTest::mouseRelease(button_, Qt::LeftButton, {}, upHalf(button_));
+    QCOMPARE(clicks, 1);
 }
 
 void SpinButtonTest::neverTakesTheFocus()
