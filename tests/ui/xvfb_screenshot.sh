@@ -1,0 +1,65 @@
+#!/bin/sh
+# Starts the real program on the X server that xvfb-run provides, waits for its window, takes a
+# screenshot of it and checks that the window has its size and shows a picture, not a blank.
+#   xvfb_screenshot.sh PROGRAM OUTPUT_DIR
+# With PITWISE_SCREENSHOT set to a file name, a copy of the screenshot is kept there (the README's
+# picture is made this way).
+set -eu
+
+program=$1
+out_dir=$2
+shot=$out_dir/screenshot-main.png
+mkdir -p "$out_dir"
+
+fail() {
+    echo "xvfb_screenshot: $*" >&2
+    exit 1
+}
+
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT INT TERM
+
+# The shown window titled Pitwise (the toolkit also names a hidden helper window after the
+# program).
+window_id() {
+    for id in $(xwininfo -root -tree 2>/dev/null | awk '/ "Pitwise":/ { print $1 }'); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$id"
+            return
+        fi
+    done
+}
+
+wid=
+tries=0
+while [ -z "$wid" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    tries=$((tries + 1))
+    [ "$tries" -le 200 ] || fail "no window named Pitwise after 20 s"
+    sleep 0.1
+    wid=$(window_id)
+done
+
+# The window is mapped; give it a moment to paint its first frame.
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended after showing its window"
+
+# At 96 pixels per inch the 462 x 341 design is 370 x 273 inside; without a window manager there
+# is no frame.
+size=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+[ "$size" = "370x273" ] || fail "window is $size, expected 370x273"
+
+import -window "$wid" "$shot"
+[ -s "$shot" ] || fail "no screenshot written"
+
+colours=$(convert "$shot" -format '%k' info:)
+deviation=$(convert "$shot" -format '%[fx:standard_deviation]' info:)
+echo "screenshot $shot: $size, $colours colours, standard deviation $deviation"
+[ "$colours" -gt 16 ] || fail "only $colours colours: the window looks blank"
+awk -v d="$deviation" 'BEGIN { exit !(d > 0.05) }' || fail "standard deviation $deviation: blank"
+
+if [ -n "${PITWISE_SCREENSHOT:-}" ]; then
+    cp "$shot" "$PITWISE_SCREENSHOT"
+    echo "copied to $PITWISE_SCREENSHOT"
+fi
