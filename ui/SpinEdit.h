@@ -64,7 +64,8 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);
 
-    // Select the whole text when the field is entered other than by a mouse click.
+    // Select the whole text when the field is entered with the keyboard or by the program moving
+    // the focus there; entering it by a click never selects.
     bool selectOnKeyboardEntry() const { return selectOnKeyboardEntry_; }
     void setSelectOnKeyboardEntry(bool select) { selectOnKeyboardEntry_ = select; }
 
