@@ -1,36 +1,16 @@
 #include "calc/NumberText.h"
 
-#include <cfenv>
+#include <array>
 #include <cmath>
 #include <cstring>
 
+#include "calc/FloatEnvironment.h"
 #include "calc/PowersOfTen.h"
 
 namespace calc {
 namespace {
 
 char g_decimalMark = '.';
-
-// Both real conversions must give the same texts and values whatever rounding mode or trap
-// settings the caller left behind, and must not leave flags behind that a later check could
-// mistake for the caller's own fault.
-class NearestRoundingScope {
-public:
-    NearestRoundingScope() {
-        // Cleared first so that what is restored on the way out has no flags set.
-        std::feclearexcept(FE_ALL_EXCEPT);
-        std::feholdexcept(&saved_);
-        std::fesetround(FE_TONEAREST);
-    }
-    ~NearestRoundingScope() { std::fesetenv(&saved_); }
-    NearestRoundingScope(const NearestRoundingScope&) = delete;
-    NearestRoundingScope& operator=(const NearestRoundingScope&) = delete;
-
-    bool overflowedOrInvalid() const { return std::fetestexcept(FE_OVERFLOW | FE_INVALID) != 0; }
-
-private:
-    std::fenv_t saved_;
-};
 
 struct ExtendedBits {
     std::uint64_t significand;  // with the explicit integer bit
@@ -51,134 +31,290 @@ ExtendedBits BitsOf(long double value) {
 }
 
 constexpr int kExponentBias = 16383;
+constexpr int kInfinityExponent = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
-
-// Rounds a non-negative x below 2^64 to an integer in the current rounding mode (the caller has
-// set round to nearest, ties to even). Adding 2^63 leaves no fraction bits in the 64-bit
-// significand; from 2^63 up x is already an integer.
-long double RoundToInteger(long double x) {
-    if (x < kTwoTo63) return (x + kTwoTo63) - kTwoTo63;
-    return x;
-}
-
-// x is a non-negative integer below 2^64.
-std::uint64_t ToUnsigned(long double x) {
-    const ExtendedBits bits = BitsOf(x);
-    if (bits.biasedExponent < kExponentBias) return 0;
-    return bits.significand >> (63 - (bits.biasedExponent - kExponentBias));
-}
-
 constexpr int kExpansionDigits = 18;
 
-// The value as 0.d1d2d3... x 10^exponent; no digits for zero.
+constexpr std::uint64_t kPowersOfTen[kExpansionDigits + 1] = {
+    1,
+    10,
+    100,
+    1000,
+    10000,
+    100000,
+    1000000,
+    10000000,
+    100000000,
+    1000000000,
+    10000000000,
+    100000000000,
+    1000000000000,
+    10000000000000,
+    100000000000000,
+    1000000000000000,
+    10000000000000000,
+    100000000000000000,
+    1000000000000000000,
+};
+
+// The value as 0.d1d2d3... x 10^exponent: at most 18 significant digits, held as an integer of
+// count digits that may end in zeros (reading past the digits gives zeros anyway); zero has none.
 struct DecimalForm {
     int exponent = 0;
     bool negative = false;
     int count = 0;
-    char digits[kExpansionDigits];
+    std::uint64_t significand = 0;
 };
 
-// Kept out of line so that none of its arithmetic can be moved outside the caller's
-// NearestRoundingScope.
-[[gnu::noinline]] DecimalForm ToDecimalForm(long double value, int precision, int decimals) {
+constexpr int kLargestExactPower = 27;  // 5^27 < 2^63, so 10^27 is an exact 80-bit value
+
+constexpr std::uint64_t kPowersOfFive[kLargestExactPower + 1] = {
+    1,
+    5,
+    25,
+    125,
+    625,
+    3125,
+    15625,
+    78125,
+    390625,
+    1953125,
+    9765625,
+    48828125,
+    244140625,
+    1220703125,
+    6103515625,
+    30517578125,
+    152587890625,
+    762939453125,
+    3814697265625,
+    19073486328125,
+    95367431640625,
+    476837158203125,
+    2384185791015625,
+    11920928955078125,
+    59604644775390625,
+    298023223876953125,
+    1490116119384765625,
+    7450580596923828125,
+};
+
+using Wide = unsigned __int128;
+
+// x / 10^j for x below 2^62 as a multiplication and a shift (Granlund and Montgomery): with
+// l = ceil(log2 10^j) and m = ceil(2^(62 + l) / 10^j), m * 10^j exceeds 2^(62 + l) by less than
+// 2^l, so floor(x * m / 2^(62 + l)) is the quotient. A division by a varying power would cost a
+// hardware divide.
+struct Reciprocal {
+    std::uint64_t multiplier;
+    int shift;
+};
+
+constexpr auto kReciprocalsOfPowersOfTen = [] {
+    std::array<Reciprocal, kExpansionDigits + 1> table{};
+    for (int j = 0; j <= kExpansionDigits; ++j) {
+        const std::uint64_t divisor = kPowersOfTen[j];
+        int l = 0;
+        while ((std::uint64_t{1} << l) < divisor) ++l;
+        const int shift = 62 + l;
+        const Wide multiplier = ((Wide{1} << shift) + divisor - 1) / divisor;
+        table[static_cast<std::size_t>(j)] = {static_cast<std::uint64_t>(multiplier), shift};
+    }
+    return table;
+}();
+
+constexpr std::uint64_t DivideByPowerOfTen(std::uint64_t x, int j) {
+    const Reciprocal& r = kReciprocalsOfPowersOfTen[static_cast<std::size_t>(j)];
+    return static_cast<std::uint64_t>((Wide{x} * r.multiplier) >> r.shift);
+}
+
+static_assert(DivideByPowerOfTen(999999999999999999, 17) == 9);
+static_assert(DivideByPowerOfTen(4611686018427387903, 1) == 461168601842738790);
+static_assert(DivideByPowerOfTen(4611686018427387903, 18) == 4);
+static_assert(DivideByPowerOfTen(1000000000000000000, 18) == 1);
+static_assert(DivideByPowerOfTen(999999999999999999, 18) == 0);
+
+// q / 2^shift rounded to an integer, ties to even; 1 <= shift <= 127.
+Wide ShiftRoundingToEven(Wide q, int shift) {
+    const Wide rest = q & ((Wide{1} << shift) - 1);
+    const Wide half = Wide{1} << (shift - 1);
+    q >>= shift;
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    return q;
+}
+
+// The 80-bit multiplication magnitude * 10^n rounded to an integer, for 0 <= n <= 27 where 10^n
+// is exact: the product is rounded once to a 64-bit significand and then to an integer, both
+// ties to even, exactly as the hardware would, but in integers, so that the usual case needs no
+// floating-point state at all. False if the result would not be below 2^62 (never when n is
+// 18 minus the digit estimate).
+bool MultiplyByExactPowerOfTen(const ExtendedBits& bits, int n, std::int64_t& result) {
+    // magnitude * 10^n = significand * 5^n * 2^(binaryExponent - 63 + n)
+    Wide product = Wide{bits.significand} * kPowersOfFive[n];
+    int binaryExponent = bits.biasedExponent - kExponentBias - 63 + n;
+    const auto high = static_cast<std::uint64_t>(product >> 64);
+    if (high != 0) {
+        const int excess = 64 - __builtin_clzll(high);
+        product = ShiftRoundingToEven(product, excess);
+        binaryExponent += excess;
+        if ((product >> 64) != 0) {  // rounded up to 2^64
+            product >>= 1;
+            ++binaryExponent;
+        }
+    }
+    const int fractionBits = -binaryExponent;
+    if (fractionBits < 2 || fractionBits > 127) return false;
+    result = static_cast<std::int64_t>(ShiftRoundingToEven(product, fractionBits));
+    return true;
+}
+
+// Far from 1 the factor is no longer exact and the product no longer an easy integer: there the
+// hardware does it, under round to nearest with every exception masked.
+PITWISE_FP_BARRIER std::int64_t ScaleOnHardware(const long double& value, int n) {
+    return detail::RoundToInt64(detail::ScaleByPowerOfTen(std::fabs(value), n));
+}
+
+// bits are those of a finite value.
+DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, int precision,
+                          int decimals) {
     DecimalForm form;
-    const ExtendedBits bits = BitsOf(value);
     if (bits.biasedExponent == 0) return form;  // zero, negative zero, denormals
 
-    const long double magnitude = std::fabs(value);
     const int binaryExponent = bits.biasedExponent - kExponentBias;
     // 19728 / 65536 is just below log10(2), so the estimate is the digit count or one short;
     // the shift floors for negative exponents too.
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-    long double x = RoundToInteger(detail::ScaleByPowerOfTen(magnitude, kExpansionDigits - exponent));
-    if (x >= 1e18L) {
-        x = x / 10;
-        ++exponent;
+    // The 18-digit expansion: magnitude * 10^(18 - exponent) rounded to an integer. It stays below
+    // 2.4e18, inside the int64 range.
+    const int n = kExpansionDigits - exponent;
+    std::int64_t expansion;
+    if (n < 0 || n > kLargestExactPower || !MultiplyByExactPowerOfTen(bits, n, expansion)) {
+        detail::NearestRoundingScope scope;
+        expansion = ScaleOnHardware(value, n);
     }
-    std::uint64_t expansion = ToUnsigned(RoundToInteger(x));
-
-    char digits[kExpansionDigits];
-    for (int i = kExpansionDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + expansion % 10);
-        expansion /= 10;
+    if (expansion >= static_cast<std::int64_t>(kPowersOfTen[kExpansionDigits])) {
+        // The estimate was one short. In 80 bits expansion / 10 keeps at least six fraction bits,
+        // so rounding it to an integer comes to rounding the exact tenth, ties to even.
+        const std::int64_t tenth = expansion / 10;
+        const std::int64_t remainder = expansion % 10;
+        expansion = tenth + ((remainder > 5 || (remainder == 5 && (tenth & 1) != 0)) ? 1 : 0);
+        ++exponent;
     }
 
     int k = exponent + decimals;
     if (k < 0) return form;
     if (k > precision) k = precision;
 
-    int count = k;
-    if (k < kExpansionDigits && digits[k] >= '5') {
-        // A half is judged on the 18-digit expansion, not on the exact value, so a value a hair
-        // below a half in the 18th digit still rounds away from zero.
-        int last = k - 1;
-        while (last >= 0 && digits[last] == '9') --last;
-        if (last < 0) {
-            digits[0] = '1';
-            count = 1;
+    // The first k digits as an integer, plus one when digit k is 5 or more. A half is judged on
+    // the 18-digit expansion, not on the exact value, so a value a hair below a half in the 18th
+    // digit still rounds away from zero. A carry out of the first digit leaves 10^k: the single
+    // digit 1, one place further left.
+    auto kept = static_cast<std::uint64_t>(expansion);
+    if (k < kExpansionDigits) {
+        const std::uint64_t withNext = DivideByPowerOfTen(kept, kExpansionDigits - 1 - k);
+        kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+        if (kept == kPowersOfTen[k]) {
+            kept = 1;
             ++exponent;
-        } else {
-            ++digits[last];
-            count = last + 1;
         }
     }
-    while (count > 0 && digits[count - 1] == '0') --count;
-    if (count == 0) return form;  // rounded away entirely: no sign either
+    if (kept == 0) return form;  // rounded away entirely: no sign either
 
+    // The expansion has 18 digits, so what is kept has k of them, or the one after a carry.
+    const int count = kept == 1 ? 1 : k;
     form.exponent = exponent;
     form.negative = bits.negative;
     form.count = count;
-    std::memcpy(form.digits, digits, static_cast<std::size_t>(count));
+    form.significand = kept;
     return form;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes value's count decimal digits, most significant first, to out.
+void WriteDigits(std::uint64_t value, int count, char* out) {
+    char* p = out + count;
+    while (value >= 100) {
+        const auto pair = static_cast<unsigned>(value % 100) * 2;
+        value /= 100;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    }
+    if (value >= 10) {
+        const auto pair = static_cast<unsigned>(value) * 2;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+}
+
+int UnsignedLength(std::uint32_t value) {
+    int length = 1;
+    while (length < 10 && value >= kPowersOfTen[length]) ++length;
+    return length;
 }
 
 void AppendUnsigned(std::string& text, std::uint32_t value) {
     char buffer[10];
-    int length = 0;
-    do {
-        buffer[length++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (length > 0) text += buffer[--length];
+    const int length = UnsignedLength(value);
+    WriteDigits(value, length, buffer);
+    text.append(buffer, static_cast<std::size_t>(length));
 }
 
 std::string ToText(const DecimalForm& form, int precision, int decimals) {
     const char mark = g_decimalMark;
-    auto digitAt = [&form](int i) { return i < form.count ? form.digits[i] : '0'; };
-    std::string text;
-    text.reserve(static_cast<std::size_t>(24 + decimals));
-    if (form.negative) text += '-';
+    // The digits and then zeros, so that the copies below can always take 18 characters.
+    char digits[2 * kExpansionDigits];
+    std::memset(digits, '0', sizeof digits);
+    if (form.count > 0) WriteDigits(form.significand, form.count, digits);
+
+    // A sign, 18 integer digits, the mark and 18 decimals, with room for the fixed-size copies.
+    char text[4 * kExpansionDigits];
+    char* out = text;
+    if (form.negative) *out++ = '-';
 
     const int exponent = form.exponent;
     if (exponent > precision) {
-        text += form.digits[0];
-        if (form.count > 1) {
-            text += mark;
-            text.append(form.digits + 1, form.digits + form.count);
+        int count = form.count;
+        while (count > 1 && digits[count - 1] == '0') --count;
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = mark;
+            std::memcpy(out, digits + 1, kExpansionDigits);
+            out += count - 1;
         }
-        text += 'E';
-        AppendUnsigned(text, static_cast<std::uint32_t>(exponent - 1));
-        return text;
+        *out++ = 'E';
+        const auto power = static_cast<std::uint32_t>(exponent - 1);
+        const int length = UnsignedLength(power);
+        WriteDigits(power, length, out);
+        out += length;
+        return std::string(text, out);
     }
 
     int next = 0;
     if (exponent <= 0) {
-        text += '0';
+        *out++ = '0';
     } else {
-        for (; next < exponent; ++next) text += digitAt(next);
+        std::memcpy(out, digits, kExpansionDigits);
+        out += exponent;
+        next = exponent;
     }
-    if (decimals == 0) return text;
-    text += mark;
-    int written = 0;
+    if (decimals == 0) return std::string(text, out);
+    *out++ = mark;
+    int leadingZeros = 0;
     if (exponent < 0) {
-        const int zeros = -exponent < decimals ? -exponent : decimals;
-        text.append(static_cast<std::size_t>(zeros), '0');
-        written = zeros;
+        leadingZeros = -exponent < decimals ? -exponent : decimals;
+        std::memset(out, '0', kExpansionDigits);
+        out += leadingZeros;
     }
-    for (; written < decimals; ++written, ++next) text += digitAt(next);
-    return text;
+    std::memcpy(out, digits + next, kExpansionDigits);
+    out += decimals - leadingZeros;
+    return std::string(text, out);
 }
 
 [[noreturn]] void ThrowConversionError(std::string_view text, std::string_view kind) {
@@ -199,7 +335,7 @@ constexpr int kExponentStop = 500;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // v := v * 10 + digit as two rounded operations, then the scaling shared with FormatFixed.
-[[gnu::noinline]] long double AccumulateAndScale(const char* digits, int count, int scale,
+PITWISE_FP_BARRIER long double AccumulateAndScale(const char* digits, int count, int scale,
                                                  bool negative) {
     long double v = 0;
     for (int i = 0; i < count; ++i) {
@@ -217,19 +353,19 @@ char DecimalMark() { return g_decimalMark; }
 void SetDecimalMark(char mark) { g_decimalMark = mark; }
 
 std::string FormatFixed(long double value, int precision, int decimals) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    // An unnormal (biased exponent set, integer bit clear) is no number the hardware computes with.
     const ExtendedBits bits = BitsOf(value);
+    if (bits.biasedExponent == kInfinityExponent) {
+        if (bits.significand == kIntegerBit) return bits.negative ? "-INF" : "INF";
+        return "NAN";
+    }
+    // An unnormal (biased exponent set, integer bit clear) is no number the hardware computes with.
     if (bits.biasedExponent != 0 && (bits.significand & kIntegerBit) == 0) return "NAN";
 
     precision = precision < 2 ? 2 : (precision > kExpansionDigits ? kExpansionDigits : precision);
     decimals = decimals < 0 ? 0 : (decimals > kExpansionDigits ? kExpansionDigits : decimals);
-    DecimalForm form;
-    {
-        NearestRoundingScope scope;
-        form = ToDecimalForm(value, precision, decimals);
-    }
+    const DecimalForm form = ToDecimalForm(value, bits, precision, decimals);
+    // No flag may be left set on return, the caller's included.
+    detail::ClearExceptionFlags();
     return ToText(form, precision, decimals);
 }
 
@@ -279,7 +415,7 @@ long double ParseReal(std::string_view text) {
     long double value;
     bool failed;
     {
-        NearestRoundingScope scope;
+        detail::NearestRoundingScope scope(detail::Watch::OverflowAndInvalid);
         value = AccumulateAndScale(digits, count, exponent - fractionDigits, negative);
         failed = scope.overflowedOrInvalid();
     }

@@ -12,6 +12,10 @@
 #include "calc/NumberText.h"
 #include "extended_bits.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
+#endif
+
 namespace {
 
 using testing_bits::FromBits;
@@ -350,6 +354,11 @@ TEST_P(RealConversionsUnderRoundingMode, RoundToNearestAndRestore) {
     // 1/3 scaled to 18 digits is 333333333333333333.34: only round to nearest keeps the last 3.
     EXPECT_EQ(calc::FormatFixed(FromBits("3FFDAAAAAAAAAAAAAAAB"), 18, 18), "0.333333333333333333");
     EXPECT_EQ(calc::FormatFixed(FromBits("4002B1C71C71C71C71C7"), 3, 2), "11.10");
+    // Far from 1 the scaling is inexact and done on the hardware (golden-table values).
+    EXPECT_EQ(calc::FormatFixed(FromBits("7FFEFFFFFFFFFFFFFFFF"), 18, 5), "1.18973149535723176E4932");
+    EXPECT_EQ(calc::FormatFixed(FromBits("C4F2EC4300A930066E4A"), 18, 18),
+              "-4.69016276150183717E381");
+    EXPECT_EQ(calc::FormatFixed(FromBits("BFCDF4FEEE0AB092BF70"), 18, 19), "-0.000000000000001700");
     EXPECT_EQ(std::fegetround(), mode);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }
@@ -382,12 +391,34 @@ TEST_F(NumberText, MasksTheCallersTrapsAndPutsThemBack) {
     EXPECT_THROW(calc::ParseReal("1E4933"), calc::ConversionError);
     const long double third = calc::ParseReal("0.3");
     const std::string text = calc::FormatFixed(FromBits("3FFDAAAAAAAAAAAAAAAB"), 18, 18);
+    const std::string huge = calc::FormatFixed(1e100L, 5, 3);
+    const std::string tiny = calc::FormatFixed(1.5e-30L, 18, 18);
     const int traps = fegetexcept();
     fedisableexcept(kTraps);
     EXPECT_EQ(traps, kTraps);
     EXPECT_EQ(ToBits(third), ToBits(0.3L));
     EXPECT_EQ(text, "0.333333333333333333");
+    EXPECT_EQ(huge, "1E100");
+    EXPECT_EQ(tiny, "0.000000000000000000");
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The arithmetic is 80-bit even when the caller has cut the x87 precision down to a double's.
+TEST_F(NumberText, ComputesIn80BitsWhateverTheCallersPrecision) {
+    fpu_control_t caller;
+    _FPU_GETCW(caller);
+    const fpu_control_t doublePrecision = (caller & ~_FPU_EXTENDED) | _FPU_DOUBLE;
+    _FPU_SETCW(doublePrecision);
+    const long double tenth = calc::ParseReal("0.1");
+    const std::string largest = calc::FormatFixed(FromBits("7FFEFFFFFFFFFFFFFFFF"), 18, 5);
+    fpu_control_t after;
+    _FPU_GETCW(after);
+    _FPU_SETCW(caller);
+    EXPECT_EQ(ToBits(tenth), "3FFBCCCCCCCCCCCCCCCD");
+    EXPECT_EQ(largest, "1.18973149535723176E4932");
+    EXPECT_EQ(after, doublePrecision);
+}
+#endif
 
 struct IntegerCase {
     const char* name;
