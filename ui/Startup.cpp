@@ -50,7 +50,6 @@ void PrepareApplication(const QLocale& regional)
     calc::SetDecimalMark(RegionalDecimalMark(regional));
     SetApplicationTitle(kApplicationTitle);
     QGuiApplication::setApplicationName(kApplicationTitle);
-    QGuiApplication::setApplicationDisplayName(kApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("pitwise"));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pitwise/kart-icon.svg")));
     // Only the main window ends the program (MainWindow); every other window just hides.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/NumberText.h"
+#include "tests/ui/ErrorBoxWatcher.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
@@ -78,6 +79,7 @@ private slots:
     void toolbarGlyphs();
 
     void opensOnTheGearPageWithEveryResultComputed();
+    void errorWhenShownIsReportedAndTheWindowStillShows();
     void buttonsShowTheirPages_data();
     void buttonsShowTheirPages();
     void buttonActsOnlyOnReleaseOverIt();
@@ -321,6 +323,26 @@ void MainWindowTest::opensOnTheGearPageWithEveryResultComputed()
     QCOMPARE(w.eCross->text(), QStringLiteral("50"));
     QCOMPARE(w.eLeft->text(), QStringLiteral("50"));
     QVERIFY(hasFocusIn(w.seEG));
+    QCOMPARE(w.page(), 2);
+}
+
+void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
+{
+    // Corner weights that add up to 0 make the weight recalculation divide by zero. Shown, the
+    // window reports it, stops before the gear recalculation, and is shown all the same.
+    TfGear& w = *fGear_;
+    ErrorBoxWatcher watcher;
+    w.seLFL->setText(QStringLiteral("-90"));
+    w.seRF->setText(QStringLiteral("-90"));
+    const size_t boxesBefore = watcher.seen().size();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(watcher.seen().size(), boxesBefore + 1);
+    QCOMPARE(watcher.seen().back().text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(watcher.seen().back().title, QStringLiteral("Pitwise"));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.eTotal->text(), QStringLiteral("0"));
+    QCOMPARE(w.eSpeed->text(), QString());
     QCOMPARE(w.page(), 2);
 }
 
