@@ -5,6 +5,12 @@
 // and writes their texts back; handlers run through ui::RunHandler so that an escaping error ends
 // in the error box.
 //
+// The window is fixed in size and laid out from the 120-ppi design through one scale factor.
+// Every key event in it reaches FormKeyDown or FormKeyUp first (KeyPreview), and every control
+// with a "hint" property shows it when the pointer rests on it (HintController). Only the toolbar
+// switches the notebook's pages; when the focus was in the notebook it moves to the new page's
+// first tab stop.
+//
 // The pages are built in their own sources: GearPage.cpp, ChartPage.cpp, WeightPage.cpp.
 #include <QSize>
 #include <QWidget>
