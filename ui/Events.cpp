@@ -1,5 +1,6 @@
 #include "ui/Events.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -85,8 +86,9 @@ void WriteText(QLabel* label, const QString& text)
 
 void ShowErrorBox(const QString& message)
 {
+    // Owned by the window that was active, so that the focus goes back to it when the box closes.
     QMessageBox box(QMessageBox::Critical, ApplicationTitle().left(kMaxTitleLength),
-                    message + QLatin1Char('.'), QMessageBox::Ok);
+                    message + QLatin1Char('.'), QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("errorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

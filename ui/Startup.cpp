@@ -63,9 +63,20 @@ void SetMainWindow(QWidget* window) { mainWindow = window; }
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
-ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
 
-ProgramWindows::~ProgramWindows()
+ProgramWindows& ProgramWindows::operator=(ProgramWindows&& other) noexcept
+{
+    if (this != &other) {
+        destroy();
+        fGear = std::move(other.fGear);
+        aboutBox = std::move(other.aboutBox);
+    }
+    return *this;
+}
+
+ProgramWindows::~ProgramWindows() { destroy(); }
+
+void ProgramWindows::destroy()
 {
     if (aboutBox && AboutBox == aboutBox.get())
         AboutBox = nullptr;

@@ -45,6 +45,10 @@ struct ProgramWindows {
     ProgramWindows(ProgramWindows&&) noexcept;
     ProgramWindows& operator=(ProgramWindows&&) noexcept;
     ~ProgramWindows();
+
+private:
+    // The About box first, then the main window; ui::AboutBox never points at a destroyed box.
+    void destroy();
 };
 
 // screenSize: as TfGear's (tests pass the screen sizes they need).
