@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file xdotool
 )
 
 install_missing() {

@@ -1,0 +1,69 @@
+// Copied beside an installed pitwise, this asks the program's own help lookup where it finds the
+// help file, then presses the real Help button of a real main window, as a user would, and reports
+// whether the viewer opened on the file's text or a message box complained instead.
+//   install_probe        prints "found <path>" and "viewer <title>", exits 0 when both worked
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+#include "ui/Gear.h"
+#include "ui/HelpViewer.h"
+#include "ui/SpeedButton.h"
+#include "ui/Startup.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ui::PrepareApplication(QLocale::system());
+
+    const QString name = QStringLiteral("pitwse.hlp");
+    QString found;
+    for (const QString& folder : ui::HelpSearchPath()) {
+        const QFileInfo candidate(QDir(folder).filePath(name));
+        if (candidate.isFile()) {
+            found = candidate.canonicalFilePath();
+            break;
+        }
+    }
+    std::printf("found %s\n", found.isEmpty() ? "nothing" : qPrintable(found));
+
+    ui::ProgramWindows windows = ui::CreateProgramWindows();
+    windows.fGear->show();
+    if (!QTest::qWaitForWindowExposed(windows.fGear.get())) {
+        std::printf("the main window was never shown\n");
+        return 1;
+    }
+
+    // A missing or unreadable file is told in a modal box; answer it so the probe cannot hang.
+    QString complaint;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            complaint = box->text();
+            box->done(0);
+        }
+    });
+    watch.start();
+    QTest::mouseClick(windows.fGear->SpeedButton2, Qt::LeftButton);
+    QTest::qWait(100);
+    watch.stop();
+
+    if (!complaint.isEmpty()) {
+        std::printf("message box: %s\n", qPrintable(complaint));
+        return 1;
+    }
+    auto* viewer = windows.fGear->findChild<QTextBrowser*>(QStringLiteral("helpViewer"));
+    if (!viewer || !viewer->isVisible() || viewer->toPlainText().isEmpty()) {
+        std::printf("no help viewer with text\n");
+        return 1;
+    }
+    std::printf("viewer %s\n", qPrintable(viewer->documentTitle()));
+    return found.isEmpty() ? 1 : 0;
+}
