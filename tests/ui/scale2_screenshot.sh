@@ -1,0 +1,66 @@
+#!/bin/sh
+# Starts the real program at twice the scale (QT_SCALE_FACTOR=2) on the X server that xvfb-run
+# provides, with a screen of 1600 x 1200 pixels so that the program sees the 800 x 600 of its
+# design and keeps its size rule out of the way. Checks that the window is twice its usual size
+# and shows a picture, not a blank. The pictures are SVG and are drawn at the screen's resolution,
+# so the screenshot is as sharp as the one at scale 1.
+#   scale2_screenshot.sh PROGRAM OUTPUT_DIR
+set -eu
+
+program=$1
+out_dir=$2
+shot=$out_dir/screenshot-scale2.png
+mkdir -p "$out_dir"
+
+fail() {
+    echo "scale2_screenshot: $*" >&2
+    exit 1
+}
+
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT INT TERM
+
+# The shown window titled Pitwise (the toolkit also names a hidden helper window after the
+# program).
+window_id() {
+    for id in $(xwininfo -root -tree 2>/dev/null | awk '/ "Pitwise":/ { print $1 }'); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$id"
+            return
+        fi
+    done
+}
+
+wid=
+tries=0
+while [ -z "$wid" ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    tries=$((tries + 1))
+    [ "$tries" -le 200 ] || fail "no window named Pitwise after 20 s"
+    sleep 0.1
+    wid=$(window_id)
+done
+
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended after showing its window"
+
+# At 96 pixels per inch the 462 x 341 design is 370 x 273; twice that on the screen.
+size=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+[ "$size" = "740x546" ] || fail "window is $size, expected 740x546 (twice 370x273)"
+
+import -window "$wid" "$shot"
+[ -s "$shot" ] || fail "no screenshot written"
+shot_size=$(convert "$shot" -format '%wx%h' info:)
+[ "$shot_size" = "$size" ] || fail "screenshot is $shot_size, expected $size"
+
+colours=$(convert "$shot" -format '%k' info:)
+deviation=$(convert "$shot" -format '%[fx:standard_deviation]' info:)
+echo "screenshot $shot: $size, $colours colours, standard deviation $deviation"
+[ "$colours" -gt 16 ] || fail "only $colours colours: the window looks blank"
+awk -v d="$deviation" 'BEGIN { exit !(d > 0.05) }' || fail "standard deviation $deviation: blank"
+
+# The toolbar is drawn, not left as an empty strip: its top 42 rows (of the 27-pixel design
+# toolbar's 43 at 0.8 times 2) hold the six glyphs and captions.
+toolbar_colours=$(convert "$shot" -crop 740x42+0+0 +repage -format '%k' info:)
+[ "$toolbar_colours" -gt 16 ] || fail "only $toolbar_colours colours in the toolbar"
