@@ -9,11 +9,13 @@
 // write the same text whatever the caller's settings. A pattern with biased exponent
 // 0 (zeros, denormals, pseudo-denormals) must give the zero text. For a normal finite value the
 // text must have the fixed or the exponent shape with the right digit counts and sign, must lie
-// within half a unit of its last significant place of the value (checked with strtold), must read
+// within half a unit of its last significant place of the value (checked with strtold), exactly
+// so with halves away from zero where the value has at most 18 significant digits, must read
 // back with ParseReal unless it lies beyond the largest 80-bit value, where ParseReal must reject
 // it; and with precision up to 15 the value read back must format to the same text. The negated
 // value must give the same digits.
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -169,6 +171,67 @@ long DecimalExponent(long double magnitude) {
     return std::atol(std::strchr(digits, 'e') + 1) + 1;
 }
 
+// A decimal number as significant digits without trailing zeros times 10^exponent; zero has no
+// digits.
+struct Decimal {
+    std::string digits;
+    long exponent = 0;
+    bool operator==(const Decimal&) const = default;
+};
+
+Decimal Normalized(std::string digits, long exponent) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return {};
+    digits.erase(0, first);
+    const std::size_t last = digits.find_last_not_of('0');
+    exponent += static_cast<long>(digits.size() - last - 1);
+    digits.erase(last + 1);
+    return {digits, exponent};
+}
+
+// The magnitude a text of the checked shape shows.
+Decimal Shown(const std::string& text, char mark) {
+    std::string body = WithoutMinus(text);
+    long exponent = 0;
+    if (const std::size_t e = body.find('E'); e != std::string::npos) {
+        exponent = std::stol(body.substr(e + 1));
+        body.erase(e);
+    }
+    if (const std::size_t point = body.find(mark); point != std::string::npos) {
+        exponent -= static_cast<long>(body.size() - point - 1);
+        body.erase(point, 1);
+    }
+    return Normalized(body, exponent);
+}
+
+// Where the value's decimal expansion ends within 18 significant digits, the 18-digit expansion
+// is the value itself, so the text is fully determined: min(D + decimals, precision) digits,
+// halves away from zero. This is where 62.5 must give "63" and 0.125 with precision 2 "0.13".
+// Returns nothing for any other value.
+std::optional<Decimal> ExactlyRounded(long double magnitude, long decimalExponent, int precision,
+                                      int decimals) {
+    // The inexact flag tells whether the scaling rounded; the pragma keeps the product between
+    // clearing and testing it.
+#pragma STDC FENV_ACCESS ON
+    const long n = 18 - decimalExponent;
+    if (n < -27 || n > 27) return std::nullopt;
+    const long double power = std::strtold(("1e" + std::to_string(n < 0 ? -n : n)).c_str(), nullptr);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const long double scaled = n >= 0 ? magnitude * power : magnitude / power;
+    const bool inexact = std::fetestexcept(FE_INEXACT) != 0;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    if (inexact || scaled != std::floor(scaled) || scaled >= 1e18L) return std::nullopt;
+    const auto expansion = static_cast<std::uint64_t>(scaled);
+
+    const long k = std::min<long>(decimalExponent + decimals, precision);
+    if (k < 0) return Decimal{};
+    std::uint64_t divisor = 1;
+    for (long i = k; i < 18; ++i) divisor *= 10;
+    std::uint64_t kept = expansion / divisor;
+    if (k < 18 && (expansion % divisor) * 2 >= divisor) ++kept;
+    return Normalized(std::to_string(kept), decimalExponent - k);
+}
+
 void CheckNormal(const Input& input, const std::string& text) {
     const int precision = std::clamp(input.precision, 2, 18);
     const int decimals = std::clamp(input.decimals, 0, 18);
@@ -188,12 +251,19 @@ void CheckNormal(const Input& input, const std::string& text) {
         // a multiple of 10^max(-decimals, D - precision). The slack of ten units in the 18th
         // digit covers a half judged on the 18-digit expansion and the rounded powers of ten.
         const long double magnitude = std::fabs(input.value);
-        const long place = std::max<long>(-decimals, DecimalExponent(magnitude) - precision);
+        const long decimalExponent = DecimalExponent(magnitude);
+        const long place = std::max<long>(-decimals, decimalExponent - precision);
         const long double unit = std::strtold(("1e" + std::to_string(place)).c_str(), nullptr);
         const long double error = std::fabs(std::fabs(shown) - magnitude);
         if (error > unit / 2 + magnitude * 1e-16L)
             Fail("%s is '%s', %.21Lg away from the value; a unit of its last place is %.3Le",
                  input.description.c_str(), Escaped(text).c_str(), error, unit);
+        const std::optional<Decimal> exact =
+            ExactlyRounded(magnitude, decimalExponent, precision, decimals);
+        if (exact && Shown(text, mark) != *exact)
+            Fail("%s is '%s', but the value rounds to %s digits %s times 10^%ld",
+                 input.description.c_str(), Escaped(text).c_str(),
+                 exact->digits.empty() ? "zero:" : "the", exact->digits.c_str(), exact->exponent);
     }
 
     const std::string mirrored = Format(input, -input.value, fuzz::CallerSettings{mark});

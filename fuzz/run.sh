@@ -8,6 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz/run.sh needs clang++ and its libFuzzer runtime (Debian: clang libclang-rt-14-dev)" >&2
+  exit 2
+fi
 build_dir=build-fuzz
 targets=(parse_real_fuzz parse_integer_fuzz format_fixed_fuzz)
 
