@@ -13,6 +13,9 @@ void TfGear::buildChartPage(QWidget* page)
 {
     sgGear = new StringGrid(page);
     sgGear->setObjectName(QStringLiteral("sgGear"));
+    sgGear->setAccessibleName(QStringLiteral("Gear Chart"));
+    sgGear->setAccessibleDescription(
+        QStringLiteral("Gear ratios: engine sprocket teeth across, axle sprocket teeth down"));
     calc::BuildGearChart(sgGear->cells());
 
     auto* fill = new QVBoxLayout(page);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
@@ -66,6 +67,18 @@ constexpr ToolbarButton kToolbar[] = {
      "glyph-weight.svg"},
     {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help.svg"},
     {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about.svg"},
+};
+
+// The toolbar's keyboard stand-ins: F1 for Help, as everywhere, then F2 to F5 for the buttons from
+// Gear on, in the toolbar's order. Exit has none: closing the window does that.
+struct FunctionKey {
+    int key;
+    void (TfGear::*handler)();
+};
+constexpr FunctionKey kFunctionKeys[] = {
+    {Qt::Key_F1, &TfGear::SpeedButton2Click}, {Qt::Key_F2, &TfGear::sbDataClick},
+    {Qt::Key_F3, &TfGear::sbChartClick},      {Qt::Key_F4, &TfGear::About1Click},
+    {Qt::Key_F5, &TfGear::spHelpClick},
 };
 
 // The notebook pages' first tab stops, by page index.
@@ -322,6 +335,20 @@ void TfGear::showPage(int index)
 bool TfGear::eventFilter(QObject* watched, QEvent* event)
 {
     return QWidget::eventFilter(watched, event);
+}
+
+void TfGear::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & (kShiftCtrlAlt | Qt::MetaModifier)) == Qt::NoModifier) {
+        for (const FunctionKey& entry : kFunctionKeys) {
+            if (event->key() == entry.key) {
+                event->accept();
+                RunHandler([this, &entry] { (this->*entry.handler)(); });
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfGear::showEvent(QShowEvent* event)

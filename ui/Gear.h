@@ -9,7 +9,9 @@
 // Every key event in it reaches FormKeyDown or FormKeyUp first (KeyPreview), and every control
 // with a "hint" property shows it when the pointer rests on it (HintController). Only the toolbar
 // switches the notebook's pages; when the focus was in the notebook it moves to the new page's
-// first tab stop.
+// first tab stop. The toolbar buttons never take the focus, so for the keyboard F1 to F5 do what
+// Help, Gear, Chart, Weight and About do; they act only once the key preview and the focused
+// control have had the key and let it go, and only without Shift, Ctrl or Alt.
 //
 // The pages are built in their own sources: GearPage.cpp, ChartPage.cpp, WeightPage.cpp.
 #include <QSize>
@@ -85,6 +87,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include "calc/GearRatio.h"
 #include "calc/Tire.h"
+#include "ui/Accessible.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/Picture.h"
@@ -144,8 +145,7 @@ void TfGear::buildGearPage(QWidget* page)
         field->setEditorEnabled(false);
         field->setSelectOnKeyboardEntry(false);
         field->setValue(value);
-        field->setAccessibleName(QString::fromLatin1(label));
-        field->editor()->setAccessibleName(QString::fromLatin1(label));
+        SetAccessibleText(field, QString::fromLatin1(label));
     };
     const auto addTireEdit = [&](TireEdit*& field, const char* name, const char* label,
                                  QRect where) {

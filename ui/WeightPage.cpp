@@ -3,6 +3,7 @@
 #include "ui/Gear.h"
 
 #include "calc/Weight.h"
+#include "ui/Accessible.h"
 #include "ui/Events.h"
 #include "ui/Picture.h"
 #include "ui/SpinEdit.h"
@@ -34,8 +35,7 @@ protected:
 void setHint(QWidget* control, const QString& name, const QString& hint)
 {
     control->setProperty("hint", hint);
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(hint);
+    SetAccessibleText(control, name, hint);
 }
 
 struct Corner {
