@@ -6,6 +6,7 @@
 #   ./dev.sh build   build only
 #   ./dev.sh sanitize  build with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and
 #                      run the whole test suite there (LeakSanitizer on); any report fails it
+#   ./dev.sh fuzz [seconds]  build the libFuzzer targets with clang and run each for that long
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -61,5 +62,6 @@ case "$command" in
   test)  install_missing; build; run_tests ;;
   build) install_missing; build ;;
   sanitize) install_missing; use_sanitizers; build; run_tests ;;
-  *)     echo "usage: $0 run|test|build|sanitize" >&2; exit 2 ;;
+  fuzz)  packages+=(clang libclang-rt-14-dev); install_missing; exec ./fuzz/run.sh "${2:-60}" ;;
+  *)     echo "usage: $0 run|test|build|sanitize|fuzz [seconds]" >&2; exit 2 ;;
 esac
