@@ -13,8 +13,22 @@ Picture::Picture(const QString& source, QWidget* parent)
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    // Drawn once for each size and pixel ratio, then kept: the page backgrounds lie under fields
+    // and labels whose every change repaints a piece of them, and drawing the whole picture again
+    // for each piece costs milliseconds. At the screen's own pixel ratio the copy is the picture
+    // pixel for pixel.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QPixmap(pixels);
+        drawn_.fill(Qt::transparent);
+        QPainter canvas(&drawn_);
+        renderer_->render(&canvas, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        canvas.end();
+        drawn_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(this);
-    renderer_->render(&painter, rect());
+    painter.drawPixmap(0, 0, drawn_);
 }
 
 }  // namespace ui

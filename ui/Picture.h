@@ -1,6 +1,7 @@
 #pragma once
 // A picture control: draws one of the program's pictures stretched to the control's size. Pictures
 // are SVG, so they stay sharp at any scale.
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,8 @@ protected:
 private:
     QString source_;
     QSvgRenderer* renderer_ = nullptr;
+    // The picture as last drawn, at the widget's size in device pixels.
+    QPixmap drawn_;
 };
 
 }  // namespace ui
