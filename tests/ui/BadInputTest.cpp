@@ -1,0 +1,501 @@
+// Bad input on purpose, through the real main window as start-up creates it: a megabyte pasted into
+// a corner field, characters that are digits or letters only outside ASCII, Enter, a negative
+// weight that brings the total to 0, a help file that is missing, unreadable or a folder, and a
+// comma as the decimal mark from start-up to the chart.
+//
+// The expected weights are worked out by hand: total = LF + RF + LR + RR, front = (LF + RF) /
+// total * 100, rear = (LR + RR) / total * 100, cross = (LR + RF) / total * 100, left =
+// (LR + LF) / total * 100, each shown as a whole number with halves away from zero. A text that is
+// not an integer reads as the field's minimum, 1.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+#include "ErrorBoxWatcher.h"
+#include "UserInput.h"
+#include "calc/NumberText.h"
+#include "ui/Events.h"
+#include "ui/Gear.h"
+#include "ui/HelpViewer.h"
+#include "ui/SpeedButton.h"
+#include "ui/SpinButton.h"
+#include "ui/SpinEdit.h"
+#include "ui/Startup.h"
+#include "ui/StringGrid.h"
+#include "ui/TireEdit.h"
+
+using ui::SpinEdit;
+using ui::TfGear;
+
+namespace {
+
+struct Weights {
+    QString total, front, rear, cross, left;
+};
+
+constexpr int kMegabyte = 1 << 20;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Weights)
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void megabytePasteIsCutToThreeCharacters_data();
+    void megabytePasteIsCutToThreeCharacters();
+    void nonAsciiTypedIsRefused_data();
+    void nonAsciiTypedIsRefused();
+    void nonAsciiFromAnInputMethodIsRefused_data();
+    void nonAsciiFromAnInputMethodIsRefused();
+    void inputMethodCannotWriteIntoSteppedFields_data();
+    void inputMethodCannotWriteIntoSteppedFields();
+    void enterInACornerFieldIsRefused_data();
+    void enterInACornerFieldIsRefused();
+    void negativeWeightBringingTheTotalToZero();
+    void unusableHelpFile_data();
+    void unusableHelpFile();
+    void commaDecimalMarkFromStartUpToTheChart();
+
+private:
+    void start(const QLocale& regional);
+    Weights shownWeights() const;
+    void compareWeights(const Weights& expected);
+    void showWeightPage();
+    // Enters the field by a click on its text and selects the whole text with Ctrl+A.
+    void enterAndSelectAll(SpinEdit* field);
+    void leave(SpinEdit* field);
+    // The offscreen platform has no window manager to hand the activation back to the window when
+    // a message box closes; the user clicks the window.
+    void backToTheWindow();
+
+    std::unique_ptr<ErrorBoxWatcher> boxes_;
+    ui::ProgramWindows windows_;
+    TfGear* w_ = nullptr;
+};
+
+void BadInputTest::init() { start(QLocale::c()); }
+
+void BadInputTest::start(const QLocale& regional)
+{
+    {
+        const ui::ProgramWindows closing = std::move(windows_);
+    }
+    ui::PrepareApplication(regional);
+    ui::ShiftHeld = false;
+    boxes_ = std::make_unique<ErrorBoxWatcher>();
+    windows_ = ui::CreateProgramWindows();
+    w_ = windows_.fGear.get();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+}
+
+void BadInputTest::cleanup()
+{
+    {
+        const ui::ProgramWindows closing = std::move(windows_);
+    }
+    w_ = nullptr;
+    boxes_.reset();
+    ui::SetHelpSearchPath({});
+    // The decimal mark is the process's; the next test starts from the point again.
+    ui::PrepareApplication(QLocale::c());
+    QCOMPARE(calc::DecimalMark(), '.');
+    ui::ShiftHeld = false;
+}
+
+Weights BadInputTest::shownWeights() const
+{
+    return {w_->eTotal->text(), w_->eFront->text(), w_->eRear->text(), w_->eCross->text(),
+            w_->eLeft->text()};
+}
+
+void BadInputTest::compareWeights(const Weights& expected)
+{
+    const Weights shown = shownWeights();
+    QCOMPARE(shown.total, expected.total);
+    QCOMPARE(shown.front, expected.front);
+    QCOMPARE(shown.rear, expected.rear);
+    QCOMPARE(shown.cross, expected.cross);
+    QCOMPARE(shown.left, expected.left);
+}
+
+void BadInputTest::showWeightPage()
+{
+    QTest::mouseClick(w_->SpeedButton4, Qt::LeftButton);
+    QCOMPARE(w_->page(), 0);
+}
+
+void BadInputTest::enterAndSelectAll(SpinEdit* field)
+{
+    userinput::clickText(field);
+    QTRY_VERIFY(field->editor()->hasFocus());
+    userinput::ctrlKey(field->editor(), Qt::Key_A);
+    QCOMPARE(field->editor()->selectedText(), field->text());
+}
+
+void BadInputTest::leave(SpinEdit* field)
+{
+    userinput::tapKey(field->editor(), Qt::Key_Tab);
+    QTRY_VERIFY(!field->editor()->hasFocus());
+}
+
+void BadInputTest::backToTheWindow()
+{
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+}
+
+void BadInputTest::megabytePasteIsCutToThreeCharacters_data()
+{
+    // Pasted into seLR over its whole text, with LF 60, RF 60 and RR 90.
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<Weights>("whilePasted");
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::addColumn<Weights>("weightsAfterLeaving");
+
+    // LR 777: 120, 867, 837, 837 of 987.
+    const Weights sevens{"987", "12", "88", "85", "85"};
+    QTest::newRow("a megabyte of sevens")
+        << QString(kMegabyte, QLatin1Char('7')) << "777" << sevens << "777" << sevens;
+    // "12x" is no integer and reads as 1: 120, 91, 61, 61 of 211.
+    const Weights one{"211", "57", "43", "29", "29"};
+    QTest::newRow("12 and a megabyte of letters")
+        << QStringLiteral("12") + QString(kMegabyte, QLatin1Char('x')) << "12x" << one << "1"
+        << one;
+    // LR -99: 120, -9, -39, -39 of 111; leaving lifts it to 1.
+    QTest::newRow("-99 and a megabyte of nines")
+        << QStringLiteral("-99") + QString(kMegabyte, QLatin1Char('9')) << "-99"
+        << Weights{"111", "108", "-8", "-35", "-35"} << "1" << one;
+    QTest::newRow("a megabyte of Arabic-Indic threes")
+        << QString(kMegabyte, QChar(0x0663)) << QString(3, QChar(0x0663)) << one << "1" << one;
+}
+
+void BadInputTest::megabytePasteIsCutToThreeCharacters()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, pasted);
+    QFETCH(Weights, whilePasted);
+    QFETCH(QString, afterLeaving);
+    QFETCH(Weights, weightsAfterLeaving);
+
+    showWeightPage();
+    SpinEdit* field = w_->seLR;
+    enterAndSelectAll(field);
+    QSignalSpy changes(field, &SpinEdit::changed);
+    userinput::paste(field->editor(), clipboard);
+
+    QCOMPARE(field->text(), pasted);
+    QCOMPARE(changes.count(), 1);
+    compareWeights(whilePasted);
+
+    leave(field);
+    QCOMPARE(field->text(), afterLeaving);
+    compareWeights(weightsAfterLeaving);
+    QVERIFY(boxes_->seen().empty());
+}
+
+void BadInputTest::nonAsciiTypedIsRefused_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::newRow("Arabic-Indic digit three U+0663") << QStringLiteral("\u0663");
+    QTest::newRow("extended Arabic-Indic digit five U+06F5") << QStringLiteral("\u06F5");
+    QTest::newRow("Devanagari digit five U+096B") << QStringLiteral("\u096B");
+    QTest::newRow("full-width digit five U+FF15") << QStringLiteral("\uFF15");
+    QTest::newRow("superscript two U+00B2") << QStringLiteral("\u00B2");
+    QTest::newRow("e acute U+00E9") << QStringLiteral("\u00E9");
+    QTest::newRow("sharp s U+00DF") << QStringLiteral("\u00DF");
+    QTest::newRow("minus sign U+2212") << QStringLiteral("\u2212");
+    QTest::newRow("full-width plus U+FF0B") << QStringLiteral("\uFF0B");
+    QTest::newRow("Arabic decimal separator U+066B") << QStringLiteral("\u066B");
+    QTest::newRow("no-break space U+00A0") << QStringLiteral("\u00A0");
+    QTest::newRow("emoji U+1F600") << QStringLiteral("\U0001F600");
+}
+
+void BadInputTest::nonAsciiTypedIsRefused()
+{
+    QFETCH(QString, character);
+    showWeightPage();
+    SpinEdit* field = w_->seLFL;
+    userinput::clickText(field);
+    QTRY_VERIFY(field->editor()->hasFocus());
+    const Weights before = shownWeights();
+    QSignalSpy changes(field, &SpinEdit::changed);
+
+    userinput::typeCharacter(field->editor(), character);
+    // Over a selection too: a refused character does not replace it.
+    userinput::ctrlKey(field->editor(), Qt::Key_A);
+    userinput::typeCharacter(field->editor(), character);
+
+    QCOMPARE(field->text(), QStringLiteral("60"));
+    QCOMPARE(changes.count(), 0);
+    compareWeights(before);
+    QVERIFY(field->editor()->hasFocus());
+    QVERIFY(boxes_->seen().empty());
+}
+
+void BadInputTest::nonAsciiFromAnInputMethodIsRefused_data() { nonAsciiTypedIsRefused_data(); }
+
+// A compose key or an input method of the desktop types through QInputMethodEvent, not key
+// events; what it types is typing all the same.
+void BadInputTest::nonAsciiFromAnInputMethodIsRefused()
+{
+    QFETCH(QString, character);
+    showWeightPage();
+    SpinEdit* field = w_->seLFL;
+    enterAndSelectAll(field);
+    QVERIFY(field->editor()->inputMethodQuery(Qt::ImEnabled).toBool());
+    const Weights before = shownWeights();
+    QSignalSpy changes(field, &SpinEdit::changed);
+
+    userinput::commitText(field->editor(), character);
+
+    QCOMPARE(field->text(), QStringLiteral("60"));
+    QCOMPARE(changes.count(), 0);
+    compareWeights(before);
+    QVERIFY(boxes_->seen().empty());
+}
+
+void BadInputTest::inputMethodCannotWriteIntoSteppedFields_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("seEG") << QStringLiteral("seEG");
+    QTest::newRow("seAG") << QStringLiteral("seAG");
+    QTest::newRow("seRPM") << QStringLiteral("seRPM");
+    QTest::newRow("eTC") << QStringLiteral("eTC");
+    QTest::newRow("eNTC") << QStringLiteral("eNTC");
+}
+
+// The gear page's inputs are only ever stepped. Qt's read-only line edit still tells an input
+// method that it takes text, so the desktop's input method would type into them.
+void BadInputTest::inputMethodCannotWriteIntoSteppedFields()
+{
+    QFETCH(QString, control);
+    QWidget* widget = w_->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    auto* spin = qobject_cast<SpinEdit*>(widget);
+    QLineEdit* editor = spin ? spin->editor() : qobject_cast<QLineEdit*>(widget);
+    QVERIFY(editor);
+    const QString textBefore = editor->text();
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(4, editor->height() / 2));
+    QTRY_VERIFY(editor->hasFocus());
+
+    userinput::commitText(editor, QStringLiteral("46"));
+
+    QCOMPARE(editor->text(), textBefore);
+    // The results still those of the design values: 60 / 15, 5500 rpm on 33 inches.
+    QCOMPARE(w_->eRatio->text(), QStringLiteral("4.000"));
+    QCOMPARE(w_->eSpeed->text(), QStringLiteral("42.969"));
+    QCOMPARE(w_->lTC->text(), QStringLiteral("33.000"));
+    QCOMPARE(w_->lNTC->text(), QStringLiteral("33.000"));
+    QCOMPARE(w_->eNewRatio->text(), QStringLiteral("4.000"));
+    QVERIFY(boxes_->seen().empty());
+}
+
+void BadInputTest::enterInACornerFieldIsRefused_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return)
+                                  << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return)
+                                 << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void BadInputTest::enterInACornerFieldIsRefused()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    showWeightPage();
+    SpinEdit* field = w_->seRF;
+    userinput::clickText(field);
+    QTRY_VERIFY(field->editor()->hasFocus());
+    // Typed first, so that a refused Enter must leave a text that is not the design value.
+    userinput::tapKey(field->editor(), Qt::Key_5);
+    QCOMPARE(field->text(), QStringLiteral("560"));
+    // 620, 180, 650, 150 of 800.
+    const Weights typed{"800", "78", "23", "81", "19"};
+    compareWeights(typed);
+    QSignalSpy changes(field, &SpinEdit::changed);
+
+    userinput::sendKey(field->editor(), QEvent::KeyPress, key, modifiers, QStringLiteral("\r"));
+    userinput::sendKey(field->editor(), QEvent::KeyRelease, key, modifiers, QStringLiteral("\r"));
+
+    QCOMPARE(field->text(), QStringLiteral("560"));
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(field->editor()->hasFocus());
+    compareWeights(typed);
+    QVERIFY(boxes_->seen().empty());
+}
+
+void BadInputTest::negativeWeightBringingTheTotalToZero()
+{
+    showWeightPage();
+    for (SpinEdit* field : {w_->seLFL, w_->seRF, w_->seLR}) {
+        enterAndSelectAll(field);
+        userinput::typeText(field->editor(), QStringLiteral("1"));
+        leave(field);
+    }
+    // 2, 91, 2, 2 of 93.
+    compareWeights({"93", "2", "98", "2", "2"});
+
+    SpinEdit* field = w_->seRR;
+    enterAndSelectAll(field);
+    userinput::typeText(field->editor(), QStringLiteral("-"));
+    // A lone minus reads as 1: 2 of 4 everywhere.
+    compareWeights({"4", "50", "50", "50", "50"});
+    QVERIFY(boxes_->seen().empty());
+
+    userinput::typeText(field->editor(), QStringLiteral("3"));
+    QCOMPARE(field->text(), QStringLiteral("-3"));
+    QCOMPARE(boxes_->seen().size(), std::size_t(1));
+    const SeenErrorBox& box = boxes_->seen().front();
+    QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(box.title, QStringLiteral("Pitwise"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The total is written before the division fails; the percentages keep their texts.
+    compareWeights({"0", "50", "50", "50", "50"});
+
+    // The program goes on: back in the window, the field still has the focus and takes the next
+    // keys.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    backToTheWindow();
+    QTRY_VERIFY(field->editor()->hasFocus());
+    userinput::tapKey(field->editor(), Qt::Key_Backspace);
+    compareWeights({"4", "50", "50", "50", "50"});
+    userinput::typeText(field->editor(), QStringLiteral("9"));
+    // RR -9: 2, -8, 2, 2 of -6.
+    compareWeights({"-6", "-33", "133", "-33", "-33"});
+    leave(field);
+    QCOMPARE(field->text(), QStringLiteral("1"));
+    compareWeights({"4", "50", "50", "50", "50"});
+    QCOMPARE(boxes_->seen().size(), std::size_t(1));
+}
+
+void BadInputTest::unusableHelpFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing"
+                             << "The help file pitwse.hlp could not be found.";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder, not a file.";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "The help file pitwse.hlp could not be read";
+}
+
+void BadInputTest::unusableHelpFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("unreadable")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><head><title>Pitwise Help</title></head><body>text</body></html>");
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("This user reads files without read permission (root).");
+    }
+    ui::SetHelpSearchPath({folder.path()});
+
+    QTest::mouseClick(w_->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(boxes_->seen().size(), std::size_t(1));
+    const SeenErrorBox& box = boxes_->seen().front();
+    QVERIFY2(box.text.contains(message), qPrintable(box.text));
+    QVERIFY(box.text.contains(QStringLiteral("pitwse.hlp")));
+    QCOMPARE(box.title, QStringLiteral("Pitwise"));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    auto* viewer = w_->findChild<QTextBrowser*>(QStringLiteral("helpViewer"));
+    QVERIFY(!viewer || !viewer->isVisible());
+
+    // The program goes on: the weight page takes a typed weight. LF 5: 65, 180, 150, 95 of 245.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    backToTheWindow();
+    showWeightPage();
+    enterAndSelectAll(w_->seLFL);
+    userinput::typeText(w_->seLFL->editor(), QStringLiteral("5"));
+    compareWeights({"245", "27", "73", "61", "39"});
+    QCOMPARE(boxes_->seen().size(), std::size_t(1));
+}
+
+void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
+{
+    start(QLocale(QLocale::German));
+    QCOMPARE(calc::DecimalMark(), ',');
+
+    // 60 / 15 = 4; 5500 / 4 * 33 / 1056 = 42.96875.
+    QCOMPARE(w_->eRatio->text(), QStringLiteral("4,000"));
+    QCOMPARE(w_->eSpeed->text(), QStringLiteral("42,969"));
+    QCOMPARE(w_->lTC->text(), QStringLiteral("33,000"));
+    QCOMPARE(w_->lNTC->text(), QStringLiteral("33,000"));
+    QCOMPARE(w_->eNewRatio->text(), QStringLiteral("4,000"));
+
+    const calc::GearChart& chart = w_->sgGear->cells();
+    QCOMPARE(chart.cell(7, 8), std::string("   4,00"));
+    QCOMPARE(chart.cell(11, 1), std::string("   2,79"));
+    QCOMPARE(chart.cell(1, 48), std::string("   11,10"));
+    QCOMPARE(chart.cell(7, 0), std::string("      15"));
+
+    // The search reads "4,000" and the chart's own texts with the same mark.
+    QTest::mouseClick(w_->sbChart, Qt::LeftButton);
+    QCOMPARE(w_->page(), 1);
+    QCOMPARE(w_->sgGear->col(), 7);
+    QCOMPARE(w_->sgGear->row(), 8);
+
+    // One sixteenth up: 33.0625 inches; 5500 / 4 * 33.0625 / 1056 = 43.0501; the new ratio
+    // 4 * (33 / 33.0625) = 3.9924.
+    QTest::mouseClick(w_->sbData, Qt::LeftButton);
+    QTest::mouseClick(w_->sbTC, Qt::LeftButton, {}, userinput::arrowPoint(w_->sbTC, true));
+    QCOMPARE(w_->eTC->text(), QStringLiteral("33 1/16"));
+    QCOMPARE(w_->lTC->text(), QStringLiteral("33,063"));
+    QCOMPARE(w_->eSpeed->text(), QStringLiteral("43,050"));
+    QCOMPARE(w_->eNewRatio->text(), QStringLiteral("3,992"));
+    QTest::mouseClick(w_->sbChart, Qt::LeftButton);
+    QCOMPARE(w_->sgGear->col(), 7);
+    QCOMPARE(w_->sgGear->row(), 8);
+
+    // The weight fields take "," as a typed character and no longer ".": "1,5" is no integer and
+    // reads as 1 (120, 91, 61, 61 of 211); "1.5" types as "15" (120, 105, 75, 75 of 225).
+    showWeightPage();
+    enterAndSelectAll(w_->seLR);
+    userinput::typeText(w_->seLR->editor(), QStringLiteral("1,5"));
+    QCOMPARE(w_->seLR->text(), QStringLiteral("1,5"));
+    compareWeights({"211", "57", "43", "29", "29"});
+    enterAndSelectAll(w_->seLR);
+    userinput::typeText(w_->seLR->editor(), QStringLiteral("1.5"));
+    QCOMPARE(w_->seLR->text(), QStringLiteral("15"));
+    compareWeights({"225", "53", "47", "33", "33"});
+    QVERIFY(boxes_->seen().empty());
+}
+
+QTEST_MAIN(BadInputTest)
+#include "BadInputTest.moc"
