@@ -62,8 +62,8 @@ private slots:
     void nonAsciiTypedIsRefused();
     void nonAsciiFromAnInputMethodIsRefused_data();
     void nonAsciiFromAnInputMethodIsRefused();
-    void inputMethodCannotWriteIntoSteppedFields_data();
-    void inputMethodCannotWriteIntoSteppedFields();
+    void inputMethodCannotWriteIntoReadOnlyFields_data();
+    void inputMethodCannotWriteIntoReadOnlyFields();
     void enterInACornerFieldIsRefused_data();
     void enterInACornerFieldIsRefused();
     void negativeWeightBringingTheTotalToZero();
@@ -273,21 +273,27 @@ void BadInputTest::nonAsciiFromAnInputMethodIsRefused()
     QVERIFY(boxes_->seen().empty());
 }
 
-void BadInputTest::inputMethodCannotWriteIntoSteppedFields_data()
+void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields_data()
 {
+    // The control and the page it is on.
     QTest::addColumn<QString>("control");
-    QTest::newRow("seEG") << QStringLiteral("seEG");
-    QTest::newRow("seAG") << QStringLiteral("seAG");
-    QTest::newRow("seRPM") << QStringLiteral("seRPM");
-    QTest::newRow("eTC") << QStringLiteral("eTC");
-    QTest::newRow("eNTC") << QStringLiteral("eNTC");
+    QTest::addColumn<int>("page");
+    for (const char* name :
+         {"seEG", "seAG", "seRPM", "eTC", "eNTC", "eRatio", "eSpeed", "eNewRatio"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 2;
+    for (const char* name : {"eTotal", "eFront", "eRear", "eCross", "eLeft"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 0;
 }
 
-// The gear page's inputs are only ever stepped. Qt's read-only line edit still tells an input
-// method that it takes text, so the desktop's input method would type into them.
-void BadInputTest::inputMethodCannotWriteIntoSteppedFields()
+// The gear page's inputs are only ever stepped and no result field takes text. Qt's read-only line
+// edit still tells an input method that it takes text, so the desktop's input method would type
+// into them.
+void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields()
 {
     QFETCH(QString, control);
+    QFETCH(int, page);
+    if (page == 0)
+        showWeightPage();
     QWidget* widget = w_->findChild<QWidget*>(control);
     QVERIFY(widget);
     auto* spin = qobject_cast<SpinEdit*>(widget);
@@ -300,12 +306,18 @@ void BadInputTest::inputMethodCannotWriteIntoSteppedFields()
     userinput::commitText(editor, QStringLiteral("46"));
 
     QCOMPARE(editor->text(), textBefore);
-    // The results still those of the design values: 60 / 15, 5500 rpm on 33 inches.
+    // The results still those of the design values: 60 / 15, 5500 rpm on 33 inches; 120, 180,
+    // 150, 150 of 300.
     QCOMPARE(w_->eRatio->text(), QStringLiteral("4.000"));
     QCOMPARE(w_->eSpeed->text(), QStringLiteral("42.969"));
     QCOMPARE(w_->lTC->text(), QStringLiteral("33.000"));
     QCOMPARE(w_->lNTC->text(), QStringLiteral("33.000"));
     QCOMPARE(w_->eNewRatio->text(), QStringLiteral("4.000"));
+    compareWeights({"300", "40", "60", "50", "50"});
+    // The Chart button still reads the new ratio.
+    QTest::mouseClick(w_->sbChart, Qt::LeftButton);
+    QCOMPARE(w_->sgGear->col(), 7);
+    QCOMPARE(w_->sgGear->row(), 8);
     QVERIFY(boxes_->seen().empty());
 }
 
