@@ -13,6 +13,7 @@
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/Picture.h"
+#include "ui/ReadOnlyEdit.h"
 #include "ui/SpinButton.h"
 #include "ui/SpinEdit.h"
 #include "ui/TireEdit.h"
@@ -166,10 +167,9 @@ void TfGear::buildGearPage(QWidget* page)
     };
     const auto addResult = [&](QLineEdit*& field, const char* name, const char* label,
                                QRect where, const char* text) {
-        field = new QLineEdit(page);
+        field = new ReadOnlyEdit(page);
         field->setObjectName(QString::fromLatin1(name));
         field->setGeometry(where);
-        field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
         makeWhite(field);
         field->setText(QString::fromLatin1(text));

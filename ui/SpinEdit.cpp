@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,6 +53,24 @@ protected:
         if (owner_ != nullptr)
             owner_->editorFocusOut(event->reason());
     }
+
+    // An input method's text obeys the same rules as typed keys; a read-only editor takes none
+    // (Qt's read-only line edit would still insert it).
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        if (owner_ != nullptr && !owner_->acceptsInputMethodText(event)) {
+            event->ignore();
+            return;
+        }
+        QLineEdit::inputMethodEvent(event);
+    }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        if (query == Qt::ImEnabled && isReadOnly())
+            return false;
+        return QLineEdit::inputMethodQuery(query);
+    }
 };
 
 namespace {
@@ -60,11 +79,17 @@ namespace {
 constexpr double kButtonWidthPerHeight = 15.0 / 29.0;
 constexpr int kNoLimit = 32767;
 
-// A key that QLineEdit would insert as text: printable, and not a Ctrl shortcut.
+// A key that QLineEdit would insert as text: anything but a control character (those are
+// editing keys such as Backspace, Delete or Ctrl+V), and not a Ctrl shortcut. A character beyond
+// the first plane arrives as a pair of surrogates, neither of them printable on its own, so the
+// test is on control characters rather than on printable ones.
 bool isTypedCharacter(const QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
+    if (text.isEmpty())
+        return false;
+    const char16_t first = text.at(0).unicode();
+    if (first < 0x20 || (first >= 0x7f && first < 0xa0))
         return false;
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -120,6 +145,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     setFocusPolicy(editor_->focusPolicy());
 
     connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { applicationFocusChanged(now); });
     connect(buttons_, &SpinButton::upClick, this, [this] { RunHandler([this] { stepUp(); }); });
     connect(buttons_, &SpinButton::downClick, this, [this] { RunHandler([this] { stepDown(); }); });
     buttons_->installEventFilter(this);
@@ -283,6 +310,7 @@ void SpinEdit::editorKeyRelease(QKeyEvent* event)
 
 void SpinEdit::editorFocusIn(Qt::FocusReason reason)
 {
+    entered_ = true;
     // QLineEdit selects on Tab alone and regardless of the setting; the field selects on any
     // entry but a click, and only when asked to.
     if (!isEnteredByKeyboard(reason))
@@ -298,6 +326,33 @@ void SpinEdit::editorFocusOut(Qt::FocusReason reason)
     // Switching to another window or opening a menu does not leave the field.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
+    leave();
+}
+
+void SpinEdit::applicationFocusChanged(QWidget* now)
+{
+    if (entered_ && now != nullptr && now != editor_ && now->window() == window())
+        leave();
+}
+
+bool SpinEdit::acceptsInputMethodText(const QInputMethodEvent* event) const
+{
+    if (!editorEnabled_)
+        return false;
+    // Committed text is inserted as it stands, so a control character in it would be a character
+    // of the field rather than an editing key: only the characters a number is typed with pass.
+    const QString commit = event->commitString();
+    const auto isNumberCharacter = [](QChar c) { return c.unicode() >= 32 && isAcceptedCharacter(c); };
+    if (!std::all_of(commit.begin(), commit.end(), isNumberCharacter)) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+void SpinEdit::leave()
+{
+    entered_ = false;
     RunHandler([this] {
         emit exited();
         if (!editorEnabled_)

@@ -17,6 +17,8 @@
 
 class QLineEdit;
 
+class QInputMethodEvent;
+
 namespace ui {
 
 class SpinButton;
@@ -98,6 +100,11 @@ private:
     void editorKeyRelease(QKeyEvent* event);
     void editorFocusIn(Qt::FocusReason reason);
     void editorFocusOut(Qt::FocusReason reason);
+    bool acceptsInputMethodText(const QInputMethodEvent* event) const;
+    // The focus moved inside the window while the field still counted as entered: a click into
+    // an inactive window moves it without a focus-out, and the field is left all the same.
+    void applicationFocusChanged(QWidget* now);
+    void leave();
     void stepBy(int direction);
     void layoutButtons();
 
@@ -109,6 +116,8 @@ private:
     bool editorEnabled_ = true;
     int maxLength_ = 0;
     bool selectOnKeyboardEntry_ = true;
+    // Between entering the field and running its exit; a switch to another window keeps it.
+    bool entered_ = false;
 };
 
 }  // namespace ui

@@ -4,9 +4,8 @@
 
 namespace ui {
 
-TireEdit::TireEdit(QWidget* parent) : QLineEdit(parent)
+TireEdit::TireEdit(QWidget* parent) : ReadOnlyEdit(parent)
 {
-    setReadOnly(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
@@ -16,7 +15,7 @@ TireEdit::TireEdit(QWidget* parent) : QLineEdit(parent)
 
 void TireEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    ReadOnlyEdit::focusInEvent(event);
     // Entering a field other than by a click selects its text when asked to; QLineEdit's own rule
     // (select on Tab only, always) differs both ways.
     const Qt::FocusReason reason = event->reason();

@@ -2,13 +2,12 @@
 // The read-only field of a tire circumference. Its text is the circumference's text and its Tag
 // the sixteenths index; only the tire spin buttons change them. changed() follows every change of
 // the text, within the write.
-#include <QLineEdit>
-
 #include "calc/Tire.h"
+#include "ui/ReadOnlyEdit.h"
 
 namespace ui {
 
-class TireEdit : public QLineEdit {
+class TireEdit : public ReadOnlyEdit {
     Q_OBJECT
     Q_PROPERTY(int Tag READ tag WRITE setTag)
     Q_PROPERTY(bool selectOnKeyboardEntry READ selectOnKeyboardEntry WRITE setSelectOnKeyboardEntry)

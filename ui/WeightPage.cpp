@@ -6,6 +6,7 @@
 #include "ui/Accessible.h"
 #include "ui/Events.h"
 #include "ui/Picture.h"
+#include "ui/ReadOnlyEdit.h"
 #include "ui/SpinEdit.h"
 
 #include <QEvent>
@@ -127,10 +128,9 @@ void TfGear::buildWeightPage(QWidget* page)
         auto* captionLabel = new AutoSizeLabel(caption, page);
         captionLabel->move(scaled(percentage.captionX), scaled(percentage.y + kCaptionBelowField));
 
-        auto* field = new QLineEdit(page);
+        auto* field = new ReadOnlyEdit(page);
         field->setObjectName(QLatin1String(percentage.name));
         field->setGeometry(scaledRect(kPercentageX, percentage.y, kPercentageWidth, kResultHeight));
-        field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
         setHint(field, caption.trimmed(), QLatin1String(percentage.hint));
         captionLabel->setBuddy(field);
@@ -145,10 +145,9 @@ void TfGear::buildWeightPage(QWidget* page)
     Label19->setFont(heading);
     Label19->move(scaled(340), scaled(248));
 
-    eTotal = new QLineEdit(page);
+    eTotal = new ReadOnlyEdit(page);
     eTotal->setObjectName(QStringLiteral("eTotal"));
     eTotal->setGeometry(scaledRect(348, 272, 89, kResultHeight));
-    eTotal->setReadOnly(true);
     eTotal->setFocusPolicy(Qt::ClickFocus);
     setHint(eTotal, QStringLiteral("Total Weight"), QStringLiteral("LR + RR  + LF + RF"));
 }
