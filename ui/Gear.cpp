@@ -332,11 +332,6 @@ void TfGear::showPage(int index)
     }
 }
 
-bool TfGear::eventFilter(QObject* watched, QEvent* event)
-{
-    return QWidget::eventFilter(watched, event);
-}
-
 void TfGear::keyPressEvent(QKeyEvent* event)
 {
     if ((event->modifiers() & (kShiftCtrlAlt | Qt::MetaModifier)) == Qt::NoModifier) {

@@ -86,7 +86,6 @@ public:
     void seLFLKeyUp(SpinEdit* sender, int key, Qt::KeyboardModifiers modifiers);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
