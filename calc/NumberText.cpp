@@ -181,8 +181,9 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
     if (bits.biasedExponent == 0) return form;  // zero, negative zero, denormals
 
     const int binaryExponent = bits.biasedExponent - kExponentBias;
-    // 19728 / 65536 is just below log10(2), so the estimate is the digit count or one short;
-    // the shift floors for negative exponents too.
+    // 19728 / 65536 is just below log10(2), so the estimate is the digit count or one short (one
+    // too many only for binary exponents of -681 and below, values that always give the zero
+    // form); the shift floors for negative exponents too.
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
     // The 18-digit expansion: magnitude * 10^(18 - exponent) rounded to an integer. It stays below
@@ -329,6 +330,13 @@ std::string ToText(const DecimalForm& form, int precision, int decimals) {
     throw ConversionError(message);
 }
 
+// A text the real reader rejects: like every return from the real conversions, no flag is left
+// set, the caller's included.
+[[noreturn]] void ThrowInvalidReal(std::string_view text) {
+    detail::ClearExceptionFlags();
+    ThrowConversionError(text, "floating point value");
+}
+
 constexpr std::size_t kParsedLength = 63;
 constexpr int kExponentStop = 500;
 
@@ -397,7 +405,7 @@ long double ParseReal(std::string_view text) {
             ++fractionDigits;
         }
     }
-    if (!sawMantissa) ThrowConversionError(text, "floating point value");
+    if (!sawMantissa) ThrowInvalidReal(text);
 
     int exponent = 0;
     if (i < end && (part[i] == 'E' || part[i] == 'e')) {
@@ -410,7 +418,7 @@ long double ParseReal(std::string_view text) {
         if (negativeExponent) exponent = -exponent;
     }
     skipBlanks();
-    if (i != end) ThrowConversionError(text, "floating point value");
+    if (i != end) ThrowInvalidReal(text);
 
     long double value;
     bool failed;

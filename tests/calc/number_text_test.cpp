@@ -381,6 +381,12 @@ TEST_F(NumberText, ClearsFlagsTheCallerLeftRaised) {
     std::feraiseexcept(FE_OVERFLOW);
     calc::ParseReal("1.5");
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    // Rejected texts too, whichever check rejects them.
+    for (const char* text : {"", "x", "2.79x", "1E4933"}) {
+        std::feraiseexcept(FE_INEXACT | FE_OVERFLOW);
+        EXPECT_THROW(calc::ParseReal(text), calc::ConversionError) << text;
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << text;
+    }
 }
 
 // A caller that traps floating-point exceptions gets no trap from inside the conversions (an
