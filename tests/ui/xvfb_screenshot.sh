@@ -1,22 +1,27 @@
 #!/bin/sh
 # Starts the real program on the X server that xvfb-run provides, waits for its window, takes a
 # screenshot of it and checks that the window has its size and shows a picture, not a blank.
-#   xvfb_screenshot.sh PROGRAM OUTPUT_DIR
+#   xvfb_screenshot.sh PROGRAM OUTPUT_DIR [SCALE]
+# SCALE 2 runs the program with QT_SCALE_FACTOR=2 on a screen of 1600 x 1200 pixels, so that the
+# program sees the 800 x 600 of its design and keeps its size rule out of the way: the window must
+# be twice its usual size. The pictures are SVG and drawn at the screen's resolution, so that
+# screenshot is as sharp as the one at scale 1.
 # With PITWISE_SCREENSHOT set to a file name, a copy of the screenshot is kept there (the README's
 # picture is made this way).
 set -eu
 
 program=$1
 out_dir=$2
-shot=$out_dir/screenshot-main.png
+scale=${3:-1}
+shot=$out_dir/screenshot-scale$scale.png
 mkdir -p "$out_dir"
 
 fail() {
-    echo "xvfb_screenshot: $*" >&2
+    echo "xvfb_screenshot (scale $scale): $*" >&2
     exit 1
 }
 
-QT_QPA_PLATFORM=xcb "$program" &
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT INT TERM
 
@@ -45,19 +50,27 @@ done
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended after showing its window"
 
-# At 96 pixels per inch the 462 x 341 design is 370 x 273 inside; without a window manager there
-# is no frame.
+# At 96 pixels per inch the 462 x 341 design is 370 x 273 inside, times the scale; without a
+# window manager there is no frame.
+expected=$((370 * scale))x$((273 * scale))
 size=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-[ "$size" = "370x273" ] || fail "window is $size, expected 370x273"
+[ "$size" = "$expected" ] || fail "window is $size, expected $expected"
 
 import -window "$wid" "$shot"
 [ -s "$shot" ] || fail "no screenshot written"
+shot_size=$(convert "$shot" -format '%wx%h' info:)
+[ "$shot_size" = "$size" ] || fail "screenshot is $shot_size, expected $size"
 
 colours=$(convert "$shot" -format '%k' info:)
 deviation=$(convert "$shot" -format '%[fx:standard_deviation]' info:)
 echo "screenshot $shot: $size, $colours colours, standard deviation $deviation"
 [ "$colours" -gt 16 ] || fail "only $colours colours: the window looks blank"
 awk -v d="$deviation" 'BEGIN { exit !(d > 0.05) }' || fail "standard deviation $deviation: blank"
+
+# The toolbar is drawn, not left as an empty strip: its top 21 rows at scale 1 (of the 27-pixel
+# design toolbar's 22 at 0.8) hold the six glyphs and captions.
+toolbar_colours=$(convert "$shot" -crop $((370 * scale))x$((21 * scale))+0+0 +repage -format '%k' info:)
+[ "$toolbar_colours" -gt 16 ] || fail "only $toolbar_colours colours in the toolbar"
 
 if [ -n "${PITWISE_SCREENSHOT:-}" ]; then
     cp "$shot" "$PITWISE_SCREENSHOT"
