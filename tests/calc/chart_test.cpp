@@ -5,6 +5,7 @@
 
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
+#include "pinned_decimal_mark.h"
 
 namespace calc {
 void PrintTo(const ChartCell& cell, std::ostream* out) {
@@ -19,17 +20,12 @@ using calc::GearChart;
 
 class ChartTest : public testing::Test {
 protected:
-    void SetUp() override {
-        savedMark_ = calc::DecimalMark();
-        calc::SetDecimalMark('.');
-        calc::BuildGearChart(chart);
-    }
-    void TearDown() override { calc::SetDecimalMark(savedMark_); }
+    void SetUp() override { calc::BuildGearChart(chart); }
 
     GearChart chart;
 
 private:
-    char savedMark_ = '.';
+    testing_mark::PinnedDecimalMark mark_;
 };
 
 struct CellCase {

@@ -8,6 +8,7 @@
 #include "calc/FloatError.h"
 #include "calc/GearRatio.h"
 #include "calc/NumberText.h"
+#include "pinned_decimal_mark.h"
 
 namespace calc {
 void PrintTo(GearText field, std::ostream* out) {
@@ -25,19 +26,13 @@ using Texts = std::vector<std::pair<GearText, std::string>>;
 
 class GearTest : public testing::Test {
 protected:
-    void SetUp() override {
-        savedMark_ = calc::DecimalMark();
-        calc::SetDecimalMark('.');
-    }
-    void TearDown() override { calc::SetDecimalMark(savedMark_); }
-
     Texts produced;
     calc::GearSink sink() {
         return [this](GearText field, const std::string& text) { produced.emplace_back(field, text); };
     }
 
 private:
-    char savedMark_ = '.';
+    testing_mark::PinnedDecimalMark mark_;
 };
 
 const TireCircumference k33{"33  ", 0};

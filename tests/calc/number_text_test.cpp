@@ -14,6 +14,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
+#include "pinned_decimal_mark.h"
 #endif
 
 namespace {
@@ -23,18 +24,11 @@ using testing_bits::ToBits;
 
 class NumberText : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedMark_ = calc::DecimalMark();
-        calc::SetDecimalMark('.');
-        std::fegetenv(&savedEnvironment_);
-    }
-    void TearDown() override {
-        std::fesetenv(&savedEnvironment_);
-        calc::SetDecimalMark(savedMark_);
-    }
+    void SetUp() override { std::fegetenv(&savedEnvironment_); }
+    void TearDown() override { std::fesetenv(&savedEnvironment_); }
 
 private:
-    char savedMark_ = '.';
+    testing_mark::PinnedDecimalMark mark_;
     std::fenv_t savedEnvironment_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "calc/NumberText.h"
 #include "extended_bits.h"
+#include "pinned_decimal_mark.h"
 
 namespace {
 
@@ -95,15 +96,8 @@ TEST(NumberTextTables, LoadWellFormed) {
 }
 
 class DotMarkTable : public ::testing::TestWithParam<Row> {
-protected:
-    void SetUp() override {
-        saved_ = calc::DecimalMark();
-        calc::SetDecimalMark('.');
-    }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
-
 private:
-    char saved_ = '.';
+    testing_mark::PinnedDecimalMark mark_;
 };
 
 // bits, decimal, precision, decimals, text, category, flags

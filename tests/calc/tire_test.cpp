@@ -5,6 +5,7 @@
 
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
+#include "pinned_decimal_mark.h"
 
 namespace calc {
 void PrintTo(const TireCircumference& tire, std::ostream* out) {
@@ -18,15 +19,8 @@ using calc::TireCircumference;
 using Step = TireCircumference (*)(const TireCircumference&);
 
 class TireTest : public testing::Test {
-protected:
-    void SetUp() override {
-        savedMark_ = calc::DecimalMark();
-        calc::SetDecimalMark('.');
-    }
-    void TearDown() override { calc::SetDecimalMark(savedMark_); }
-
 private:
-    char savedMark_ = '.';
+    testing_mark::PinnedDecimalMark mark_;
 };
 
 struct StepCase {

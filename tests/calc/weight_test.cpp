@@ -8,6 +8,7 @@
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
 #include "calc/Weight.h"
+#include "pinned_decimal_mark.h"
 
 namespace calc {
 void PrintTo(WeightText field, std::ostream* out) {
@@ -23,19 +24,13 @@ using Texts = std::vector<std::pair<WeightText, std::string>>;
 
 class WeightTest : public testing::Test {
 protected:
-    void SetUp() override {
-        savedMark_ = calc::DecimalMark();
-        calc::SetDecimalMark('.');
-    }
-    void TearDown() override { calc::SetDecimalMark(savedMark_); }
-
     Texts produced;
     calc::WeightSink sink() {
         return [this](WeightText field, const std::string& text) { produced.emplace_back(field, text); };
     }
 
 private:
-    char savedMark_ = '.';
+    testing_mark::PinnedDecimalMark mark_;
 };
 
 struct WeightCase {
