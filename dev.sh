@@ -34,7 +34,8 @@ install_missing() {
 }
 
 build_dir=${PITWISE_BUILD_DIR:-build}
-cmake_args=()
+# Benchmarks are built with everything else here; CI also sets PITWISE_WERROR=ON.
+cmake_args=(-DPITWISE_BUILD_BENCHMARKS=ON "-DPITWISE_WERROR=${PITWISE_WERROR:-OFF}")
 
 build() {
   cmake -S . -B "$build_dir" -G Ninja "${cmake_args[@]}"
@@ -48,7 +49,7 @@ run_tests() {
 use_sanitizers() {
   build_dir=${PITWISE_BUILD_DIR:-build-asan}
   local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  cmake_args=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$flags"
+  cmake_args=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$flags" "-DPITWISE_WERROR=${PITWISE_WERROR:-OFF}"
               "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
               -DPITWISE_BUILD_BENCHMARKS=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1

@@ -99,7 +99,8 @@ constexpr std::uint64_t kPowersOfFive[kLargestExactPower + 1] = {
     7450580596923828125,
 };
 
-using Wide = unsigned __int128;
+// __extension__ keeps -Wpedantic quiet about the compiler's 128-bit integer, which x86-64 has.
+__extension__ typedef unsigned __int128 Wide;
 
 // x / 10^j for x below 2^62 as a multiplication and a shift (Granlund and Montgomery): with
 // l = ceil(log2 10^j) and m = ceil(2^(62 + l) / 10^j), m * 10^j exceeds 2^(62 + l) by less than

@@ -94,10 +94,16 @@ TEST_F(ChartTest, EveryCellHasItsFormAndValue) {
             const long double halfStep = (exact < 9.995L ? 0.005L : 0.05L) + 1e-12L;
             EXPECT_LE(shown - exact, halfStep);
             EXPECT_GT(shown - exact, -halfStep + 2e-12L);
-            if (exact >= 9.995L) EXPECT_EQ(text.back(), '0');
+            if (exact >= 9.995L) {
+                EXPECT_EQ(text.back(), '0');
+            }
             // Ratios grow downwards and shrink to the right.
-            if (row > 1) EXPECT_GE(shown, calc::ParseReal(chart.cell(column, row - 1)));
-            if (column > 1) EXPECT_LE(shown, calc::ParseReal(chart.cell(column - 1, row)));
+            if (row > 1) {
+                EXPECT_GE(shown, calc::ParseReal(chart.cell(column, row - 1)));
+            }
+            if (column > 1) {
+                EXPECT_LE(shown, calc::ParseReal(chart.cell(column - 1, row)));
+            }
         }
     }
 }

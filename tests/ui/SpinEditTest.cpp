@@ -67,7 +67,8 @@ bool clickContextMenuAction(QLineEdit* editor, const QString& actionName)
     const QPoint inside = editor->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, editor->mapToGlobal(inside));
     QApplication::sendEvent(editor, &event);
-    QTest::qWaitFor([&] { return ran; });
+    if (!QTest::qWaitFor([&] { return ran; }))
+        return false;
     return found && enabled;
 }
 
