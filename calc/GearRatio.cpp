@@ -7,6 +7,7 @@ namespace calc {
 namespace {
 
 constexpr float kInchesPerMinutePerMph = 1056.0f;
+constexpr long double kKilometresPerMile = 1.609344L;
 
 // The ratio is always recomputed from the tooth counts, never read back from its rounded text.
 long double ExactRatio(std::int32_t engineTeeth, std::int32_t axleTeeth) {
@@ -23,12 +24,7 @@ void GearRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int3
     const long double ratio = ExactRatio(engineTeeth, axleTeeth);
     sink(GearText::Ratio, FormatFixed(ratio, 5, 3));
 
-    // One operation at a time, each rounded to extended, in this order: reordering them changes
-    // the last bits of the speed.
-    long double speed = Divide(static_cast<long double>(rpm), ratio);
-    speed = speed * tc;
-    speed = Divide(speed, kInchesPerMinutePerMph);
-    sink(GearText::Speed, FormatFixed(speed, 7, 3));
+    sink(GearText::Speed, SpeedText(RoadSpeed(engineTeeth, axleTeeth, rpm, tc)));
 
     sink(GearText::TireCircumference, FormatFixed(tc, 5, 3));
 
@@ -48,5 +44,18 @@ void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
     const long double newRatio = ExactRatio(engineTeeth, axleTeeth) * factor;
     sink(GearText::NewRatio, FormatFixed(newRatio, 5, 3));
 }
+
+long double RoadSpeed(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
+                      float tireInches) {
+    // One operation at a time, each rounded to extended, in this order: reordering them changes
+    // the last bits of the speed.
+    long double speed = Divide(static_cast<long double>(rpm), ExactRatio(engineTeeth, axleTeeth));
+    speed = speed * tireInches;
+    return Divide(speed, kInchesPerMinutePerMph);
+}
+
+long double KilometresPerHour(long double milesPerHour) { return milesPerHour * kKilometresPerMile; }
+
+std::string SpeedText(long double speed) { return FormatFixed(speed, 7, 3); }
 
 }  // namespace calc

@@ -25,4 +25,20 @@ void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
                         const TireCircumference& tire, const TireCircumference& newTire,
                         const GearSink& sink);
 
+// The road speed in miles per hour, worked out exactly as for the Speed text of GearRecalculate:
+// RPM / (AG / EG) x TC / 1056 from the exact quotient, one extended operation at a time.
+//   RoadSpeed(15, 60, 5500, 33.0f)  -> 42.96875
+// Throws FloatingPointError for no engine teeth or no axle teeth.
+long double RoadSpeed(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
+                      float tireInches);
+
+// A speed in miles per hour as kilometres per hour, at 1.609344 km to the mile, in extended
+// precision.
+//   KilometresPerHour(42.96875L)  -> 69.1515, to within the rounding of the last bit
+long double KilometresPerHour(long double milesPerHour);
+
+// A speed as the gear page shows it, FormatFixed with precision 7 and 3 decimals.
+//   SpeedText(42.96875L) -> "42.969"    SpeedText(69.1515L) -> "69.152"
+std::string SpeedText(long double speed);
+
 }  // namespace calc
