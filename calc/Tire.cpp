@@ -1,6 +1,7 @@
 #include "calc/Tire.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "calc/NumberText.h"
@@ -82,6 +83,26 @@ TireCircumference StepWholeDown(const TireCircumference& tire) {
     const std::int32_t inches = ParseInteger(WholePart(tire.text));
     std::string whole = inches > kLowestWhole ? FormatInteger(inches - 1) : WholePart(tire.text);
     return {std::move(whole) + AfterWholePart(tire.text), tire.index};
+}
+
+TireCircumference MakeTire(std::int32_t wholeInches, std::int32_t sixteenths) {
+    if (wholeInches < kLowestWhole || wholeInches > kHighestWhole)
+        throw std::out_of_range("whole inches outside 10 to 99");
+    if (sixteenths < 0 || sixteenths > 15) throw std::out_of_range("sixteenths outside 0 to 15");
+    return Compose(FormatInteger(wholeInches), sixteenths);
+}
+
+std::optional<TireInches> ReadTireText(std::string_view text) {
+    if (text.size() < 4 || text[2] != ' ') return std::nullopt;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!digit(text[0]) || !digit(text[1])) return std::nullopt;
+    const std::int32_t whole = (text[0] - '0') * 10 + (text[1] - '0');
+    if (whole < kLowestWhole) return std::nullopt;
+    const std::string_view fraction = text.substr(3);
+    for (std::size_t k = 0; k < kFractionTexts.size(); ++k) {
+        if (kFractionTexts[k] == fraction) return TireInches{whole, static_cast<std::int32_t>(k)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace calc

@@ -6,7 +6,9 @@
 //   {"33  ", 0}  --StepDown-->  {"32 15/16", 15}
 //   {"33 1/16", 1} --StepWholeUp--> {"34 1/16", 1}
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace calc {
 
@@ -36,5 +38,25 @@ TireCircumference StepDown(const TireCircumference& tire);
 //   {"10 7/8", 14} --StepWholeDown--> {"10 7/8", 14}
 TireCircumference StepWholeUp(const TireCircumference& tire);
 TireCircumference StepWholeDown(const TireCircumference& tire);
+
+// A circumference of whole inches and sixteenths, as the tire field holds it when stepped there:
+// the index is the sixteenths, 0 for whole inches (as the field starts), never 16.
+//   MakeTire(33, 1)  -> {"33 1/16", 1}     MakeTire(33, 8)  -> {"33 1/2", 8}
+//   MakeTire(10, 0)  -> {"10  ", 0}        MakeTire(99, 15) -> {"99 15/16", 15}
+// Throws std::out_of_range for whole inches outside 10 to 99 or sixteenths outside 0 to 15.
+TireCircumference MakeTire(std::int32_t wholeInches, std::int32_t sixteenths);
+
+struct TireInches {
+    std::int32_t whole = 0;
+    std::int32_t sixteenths = 0;
+
+    friend bool operator==(const TireInches&, const TireInches&) = default;
+};
+
+// Reads a text that MakeTire writes back into its whole inches and sixteenths; any other text,
+// even one of the same value, gives nothing.
+//   "33 1/16" -> {33, 1}    "33  " -> {33, 0}    "99 15/16" -> {99, 15}
+//   "33 2/16", "33", "33 ", " 33  ", "09 1/2", "33 1/16 " -> nullopt
+std::optional<TireInches> ReadTireText(std::string_view text);
 
 }  // namespace calc
