@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstring>
 
-#include "calc/FloatEnvironment.h"
-#include "calc/PowersOfTen.h"
+#include "calc/detail/DecimalDigits.h"
+#include "calc/detail/FloatEnvironment.h"
+#include "calc/detail/PowersOfTen.h"
 
 namespace calc {
 namespace {
 
-char g_decimalMark = '.';
+using detail::kExpansionDigits;
+using detail::kPowersOfTen;
+using detail::UnsignedLength;
+using detail::WriteDigits;
 
 struct ExtendedBits {
     std::uint64_t significand;  // with the explicit integer bit
@@ -33,29 +37,6 @@ ExtendedBits BitsOf(long double value) {
 constexpr int kExponentBias = 16383;
 constexpr int kInfinityExponent = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr int kExpansionDigits = 18;
-
-constexpr std::uint64_t kPowersOfTen[kExpansionDigits + 1] = {
-    1,
-    10,
-    100,
-    1000,
-    10000,
-    100000,
-    1000000,
-    10000000,
-    100000000,
-    1000000000,
-    10000000000,
-    100000000000,
-    1000000000000,
-    10000000000000,
-    100000000000000,
-    1000000000000000,
-    10000000000000000,
-    100000000000000000,
-    1000000000000000000,
-};
 
 // The value as 0.d1d2d3... x 10^exponent: at most 18 significant digits, held as an integer of
 // count digits that may end in zeros (reading past the digits gives zeros anyway); zero has none.
@@ -232,44 +213,8 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
     return form;
 }
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes value's count decimal digits, most significant first, to out.
-void WriteDigits(std::uint64_t value, int count, char* out) {
-    char* p = out + count;
-    while (value >= 100) {
-        const auto pair = static_cast<unsigned>(value % 100) * 2;
-        value /= 100;
-        *--p = kDigitPairs[pair + 1];
-        *--p = kDigitPairs[pair];
-    }
-    if (value >= 10) {
-        const auto pair = static_cast<unsigned>(value) * 2;
-        *--p = kDigitPairs[pair + 1];
-        *--p = kDigitPairs[pair];
-    } else {
-        *--p = static_cast<char>('0' + value);
-    }
-}
-
-int UnsignedLength(std::uint32_t value) {
-    int length = 1;
-    while (length < 10 && value >= kPowersOfTen[length]) ++length;
-    return length;
-}
-
-void AppendUnsigned(std::string& text, std::uint32_t value) {
-    char buffer[10];
-    const int length = UnsignedLength(value);
-    WriteDigits(value, length, buffer);
-    text.append(buffer, static_cast<std::size_t>(length));
-}
-
 std::string ToText(const DecimalForm& form, int precision, int decimals) {
-    const char mark = g_decimalMark;
+    const char mark = DecimalMark();
     // The digits and then zeros, so that the copies below can always take 18 characters.
     char digits[2 * kExpansionDigits];
     std::memset(digits, '0', sizeof digits);
@@ -319,47 +264,7 @@ std::string ToText(const DecimalForm& form, int precision, int decimals) {
     return std::string(text, out);
 }
 
-[[noreturn]] void ThrowConversionError(std::string_view text, std::string_view kind) {
-    constexpr std::size_t kLongestMessage = 255;
-    std::string message;
-    message.reserve(text.size() + kind.size() + 24);
-    message += '\'';
-    message += text;
-    message += "' is not a valid ";
-    message += kind;
-    if (message.size() > kLongestMessage) message.resize(kLongestMessage);
-    throw ConversionError(message);
-}
-
-// A text the real reader rejects: like every return from the real conversions, no flag is left
-// set, the caller's included.
-[[noreturn]] void ThrowInvalidReal(std::string_view text) {
-    detail::ClearExceptionFlags();
-    ThrowConversionError(text, "floating point value");
-}
-
-constexpr std::size_t kParsedLength = 63;
-constexpr int kExponentStop = 500;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// v := v * 10 + digit as two rounded operations, then the scaling shared with FormatFixed.
-PITWISE_FP_BARRIER long double AccumulateAndScale(const char* digits, int count, int scale,
-                                                 bool negative) {
-    long double v = 0;
-    for (int i = 0; i < count; ++i) {
-        v = v * 10;
-        v = v + (digits[i] - '0');
-    }
-    v = detail::ScaleByPowerOfTen(v, scale);
-    return negative ? -v : v;
-}
-
 }  // namespace
-
-char DecimalMark() { return g_decimalMark; }
-
-void SetDecimalMark(char mark) { g_decimalMark = mark; }
 
 std::string FormatFixed(long double value, int precision, int decimals) {
     const ExtendedBits bits = BitsOf(value);
@@ -376,112 +281,6 @@ std::string FormatFixed(long double value, int precision, int decimals) {
     // No flag may be left set on return, the caller's included.
     detail::ClearExceptionFlags();
     return ToText(form, precision, decimals);
-}
-
-long double ParseReal(std::string_view text) {
-    const std::string_view part = text.substr(0, kParsedLength);
-    const std::size_t end = part.size();
-    std::size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < end && part[i] == ' ') ++i;
-    };
-
-    skipBlanks();
-    bool negative = false;
-    if (i < end && (part[i] == '+' || part[i] == '-')) negative = part[i++] == '-';
-
-    char digits[kParsedLength];
-    int count = 0;
-    int fractionDigits = 0;
-    bool sawMantissa = false;
-    while (i < end && IsDigit(part[i])) {
-        digits[count++] = part[i++];
-        sawMantissa = true;
-    }
-    if (i < end && part[i] == g_decimalMark) {
-        ++i;
-        sawMantissa = true;
-        while (i < end && IsDigit(part[i])) {
-            digits[count++] = part[i++];
-            ++fractionDigits;
-        }
-    }
-    if (!sawMantissa) ThrowInvalidReal(text);
-
-    int exponent = 0;
-    if (i < end && (part[i] == 'E' || part[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (part[i] == '+' || part[i] == '-')) negativeExponent = part[i++] == '-';
-        while (i < end && IsDigit(part[i]) && exponent < kExponentStop) {
-            exponent = exponent * 10 + (part[i++] - '0');
-        }
-        if (negativeExponent) exponent = -exponent;
-    }
-    skipBlanks();
-    if (i != end) ThrowInvalidReal(text);
-
-    long double value;
-    bool failed;
-    {
-        detail::NearestRoundingScope scope(detail::Watch::OverflowAndInvalid);
-        value = AccumulateAndScale(digits, count, exponent - fractionDigits, negative);
-        failed = scope.overflowedOrInvalid();
-    }
-    if (failed) ThrowConversionError(text, "floating point value");
-    return value;
-}
-
-std::int32_t ParseInteger(std::string_view text) {
-    const std::size_t end = text.size();
-    std::size_t i = 0;
-    while (i < end && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-    constexpr std::uint64_t kLargestPattern = 0xFFFFFFFF;
-    constexpr std::uint64_t kLargestMagnitude = 2147483648;  // of a negative decimal
-    std::uint64_t magnitude = 0;
-    int digitCount = 0;
-    if (i < end && text[i] == '$') {
-        ++i;
-        for (; i < end; ++i, ++digitCount) {
-            const char c = text[i];
-            int digit;
-            if (IsDigit(c)) digit = c - '0';
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else break;
-            magnitude = magnitude * 16 + static_cast<std::uint64_t>(digit);
-            if (magnitude > kLargestPattern) ThrowConversionError(text, "integer value");
-        }
-        if (digitCount == 0 || i != end) ThrowConversionError(text, "integer value");
-        // The 32 bits are the number; a "-" negates within 32 bits, so "-$80000000" stays
-        // -2147483648.
-        std::uint32_t pattern = static_cast<std::uint32_t>(magnitude);
-        if (negative) pattern = 0u - pattern;
-        return static_cast<std::int32_t>(pattern);
-    }
-
-    for (; i < end && IsDigit(text[i]); ++i, ++digitCount) {
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (magnitude > kLargestMagnitude) ThrowConversionError(text, "integer value");
-    }
-    if (digitCount == 0 || i != end) ThrowConversionError(text, "integer value");
-    if (!negative && magnitude > kLargestMagnitude - 1) ThrowConversionError(text, "integer value");
-    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
-                    : static_cast<std::int32_t>(magnitude);
-}
-
-std::string FormatInteger(std::int32_t value) {
-    std::string text;
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-    if (value < 0) {
-        text += '-';
-        magnitude = 0u - magnitude;
-    }
-    AppendUnsigned(text, magnitude);
-    return text;
 }
 
 }  // namespace calc
