@@ -5,7 +5,7 @@
 
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
-#include "pinned_decimal_mark.h"
+#include "PinnedDecimalMark.h"
 
 namespace calc {
 void PrintTo(const ChartCell& cell, std::ostream* out) {

@@ -5,7 +5,7 @@
 
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
-#include "pinned_decimal_mark.h"
+#include "PinnedDecimalMark.h"
 
 namespace calc {
 void PrintTo(const TireCircumference& tire, std::ostream* out) {

@@ -8,7 +8,7 @@
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
 #include "calc/Weight.h"
-#include "pinned_decimal_mark.h"
+#include "PinnedDecimalMark.h"
 
 namespace calc {
 void PrintTo(WeightText field, std::ostream* out) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calc/NumberText.h"
-#include "extended_bits.h"
-#include "pinned_decimal_mark.h"
+#include "ExtendedBits.h"
+#include "PinnedDecimalMark.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "calc/NumberText.h"
-#include "extended_bits.h"
+#include "ExtendedBits.h"
+#include "PinnedDecimalMark.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
-#include "pinned_decimal_mark.h"
 #endif
 
 namespace {

@@ -8,7 +8,7 @@
 #include "calc/FloatError.h"
 #include "calc/GearRatio.h"
 #include "calc/NumberText.h"
-#include "pinned_decimal_mark.h"
+#include "PinnedDecimalMark.h"
 
 namespace calc {
 void PrintTo(GearText field, std::ostream* out) {
