@@ -9,19 +9,14 @@ namespace {
 
 void BM_BuildGearChart(benchmark::State& state) {
     for (auto _ : state) {
-        calc::GearChart chart;
-        calc::BuildGearChart(chart);
+        calc::GearChart chart = calc::BuildGearChart();
         benchmark::DoNotOptimize(chart);
     }
 }
 BENCHMARK(BM_BuildGearChart);
 
 const calc::GearChart& BuiltChart() {
-    static const calc::GearChart chart = [] {
-        calc::GearChart built;
-        calc::BuildGearChart(built);
-        return built;
-    }();
+    static const calc::GearChart chart = calc::BuildGearChart();
     return chart;
 }
 

@@ -21,7 +21,8 @@ long double Shown(const GearChart& chart, int column, int row) {
 
 }  // namespace
 
-void BuildGearChart(GearChart& chart) {
+GearChart BuildGearChart() {
+    GearChart chart;
     for (int row = 1; row <= kLastRow; ++row) {
         chart.setCell(0, row, "     " + FormatInteger(kFirstAxleTeeth - 1 + row));
     }
@@ -34,7 +35,10 @@ void BuildGearChart(GearChart& chart) {
             chart.setCell(column, row, "   " + FormatFixed(ratio, 3, 2));
         }
     }
+    return chart;
 }
+
+void BuildGearChart(GearChart& chart) { chart = BuildGearChart(); }
 
 ChartCell FindNearestRatio(const GearChart& chart, long double target, std::int32_t engineTeeth) {
     // Outside 9 to 19 teeth there is no such column; the column walk below finds the right one

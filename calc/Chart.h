@@ -30,7 +30,11 @@ struct ChartCell {
     friend bool operator==(const ChartCell&, const ChartCell&) = default;
 };
 
-// Writes every cell except column 0, row 0.
+// Every heading and every shown ratio; column 0, row 0 is empty.
+GearChart BuildGearChart();
+
+// Only until the user interface builds its grid from the chart returned above: the same chart,
+// assigned to chart.
 void BuildGearChart(GearChart& chart);
 
 // The cell whose shown ratio is nearest target, searched from the column of engineTeeth.

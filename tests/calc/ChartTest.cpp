@@ -20,7 +20,8 @@ using calc::GearChart;
 
 class ChartTest : public testing::Test {
 protected:
-    void SetUp() override { calc::BuildGearChart(chart); }
+    // Built once the mark is pinned.
+    void SetUp() override { chart = calc::BuildGearChart(); }
 
     GearChart chart;
 
@@ -110,8 +111,7 @@ TEST_F(ChartTest, EveryCellHasItsFormAndValue) {
 
 TEST_F(ChartTest, CellsUseTheDecimalMark) {
     calc::SetDecimalMark(',');
-    GearChart comma;
-    calc::BuildGearChart(comma);
+    const GearChart comma = calc::BuildGearChart();
     EXPECT_EQ(comma.cell(7, 8), "   4,00");
     EXPECT_EQ(comma.cell(1, 48), "   11,10");
     EXPECT_EQ(comma.cell(0, 1), "     53");
