@@ -22,6 +22,7 @@
 #include "ui/Gear.h"
 #include "ui/SpinButton.h"
 #include "ui/Startup.h"
+#include "tests/support/Controls.h"
 
 namespace {
 
@@ -31,26 +32,26 @@ ui::TfGear* window = nullptr;
 // a release over the arrow emits it.
 void BM_SpinClick_Signal(benchmark::State& state)
 {
-    ui::SpinButton* button = window->sbTC;
+    ui::SpinButton* button = find::sbTC(window);
     for (auto _ : state) {
         emit button->upClick();
         emit button->downClick();
     }
-    benchmark::DoNotOptimize(window->eNewRatio->text());
+    benchmark::DoNotOptimize(find::eNewRatio(window)->text());
 }
 BENCHMARK(BM_SpinClick_Signal);
 
 // The same through mouse events on the arrows, as a user clicks.
 void BM_SpinClick_Mouse(benchmark::State& state)
 {
-    ui::SpinButton* button = window->sbTC;
+    ui::SpinButton* button = find::sbTC(window);
     const QPoint upper(button->width() / 2, button->height() / 4);
     const QPoint lower(button->width() / 2, button->height() * 3 / 4);
     for (auto _ : state) {
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, upper);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, lower);
     }
-    benchmark::DoNotOptimize(window->eNewRatio->text());
+    benchmark::DoNotOptimize(find::eNewRatio(window)->text());
 }
 BENCHMARK(BM_SpinClick_Mouse);
 
@@ -58,7 +59,7 @@ BENCHMARK(BM_SpinClick_Mouse);
 // cost a user waits for, the background picture under the changed texts included.
 void BM_SpinClick_Painted(benchmark::State& state)
 {
-    ui::SpinButton* button = window->sbTC;
+    ui::SpinButton* button = find::sbTC(window);
     for (auto _ : state) {
         emit button->upClick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);

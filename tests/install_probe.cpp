@@ -16,6 +16,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/SpeedButton.h"
 #include "ui/Startup.h"
+#include "tests/support/Controls.h"
 
 int main(int argc, char* argv[])
 {
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
         }
     });
     watch.start();
-    QTest::mouseClick(windows.fGear->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton2(windows.fGear), Qt::LeftButton);
     QTest::qWait(100);
     watch.stop();
 

@@ -15,8 +15,6 @@
 
 namespace ui {
 
-TAboutBox* AboutBox = nullptr;
-
 namespace {
 
 const QColor kSilver(192, 192, 192);
@@ -78,8 +76,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("About Cogline"));
     setModal(false);
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    designScale_ = screen ? screen->logicalDotsPerInchY() / 120.0 : 1.0;
+    scale_ = DesignScale::ofProgramScreen();
+    const QScreen* screen = ProgramScreen();
 
     QPalette silver = palette();
     silver.setColor(QPalette::Window, kSilver);
@@ -88,19 +86,19 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     QFont boxFont(QStringLiteral("Arial"));
     boxFont.setBold(true);
-    boxFont.setPixelSize(qMax(1, scaled(15)));
+    boxFont.setPixelSize(qMax(1, scale_(15)));
     setFont(boxFont);
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(scaledRect(10, 10, 447, 215));
+    Panel1->setGeometry(scale_.rect(10, 10, 447, 215));
 
     ProgramIcon = new Picture(QStringLiteral(":/pitwise/kart-icon.svg"), Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(scaledRect(20, 20, 51, 51));
+    ProgramIcon->setGeometry(scale_.rect(20, 20, 51, 51));
     Image1 = new Picture(QStringLiteral(":/pitwise/logo-discs.svg"), Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(scaledRect(20, 110, 51, 51));
+    Image1->setGeometry(scale_.rect(20, 110, 51, 51));
 
     const QColor black(0, 0, 0);
     addLabel(QStringLiteral("Product Name:"), 88, 18, black);
@@ -123,8 +121,8 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(scaledRect(188, 231, 96, 33));
-    const int glyphSize = qMax(1, scaled(16));
+    OKButton->setGeometry(scale_.rect(188, 231, 96, 33));
+    const int glyphSize = qMax(1, scale_(16));
     OKButton->setIcon(glyphIcon(QStringLiteral(":/pitwise/glyph-ok.svg"), glyphSize,
                                 screen ? screen->devicePixelRatio() : 1.0));
     OKButton->setIconSize(QSize(glyphSize, glyphSize));
@@ -132,14 +130,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
-    setFixedSize(scaled(476), scaled(270));
-}
-
-int TAboutBox::scaled(int designPixels) const { return qRound(designPixels * designScale_); }
-
-QRect TAboutBox::scaledRect(int x, int y, int width, int height) const
-{
-    return {scaled(x), scaled(y), scaled(width), scaled(height)};
+    setFixedSize(scale_(476), scale_(270));
 }
 
 QLabel* TAboutBox::addLabel(const QString& text, int x, int y, const QColor& colour)
@@ -148,7 +139,7 @@ QLabel* TAboutBox::addLabel(const QString& text, int x, int y, const QColor& col
     QPalette ink = label->palette();
     ink.setColor(QPalette::WindowText, colour);
     label->setPalette(ink);
-    label->move(scaled(x), scaled(y));
+    label->move(scale_.point(x, y));
     label->adjustSize();
     return label;
 }
@@ -159,7 +150,7 @@ void TAboutBox::setVisible(bool visible)
     // keeps QDialog from centring it again on every show.
     if (visible && !placed_) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const QScreen* screen = ProgramScreen()) {
             const QRect area = screen->geometry();
             move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
         }

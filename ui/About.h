@@ -8,6 +8,8 @@
 // afterwards where the user left it; it lives until the program ends.
 #include <QDialog>
 
+#include "ui/DesignScale.h"
+
 class QLabel;
 class QPushButton;
 
@@ -22,7 +24,7 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
     // The design layout is in pixels at 120 pixels per inch, like the main window's.
-    double designScale() const { return designScale_; }
+    const DesignScale& designScale() const { return scale_; }
 
     void setVisible(bool visible) override;
     // Esc would reject the dialog; there is nothing to cancel.
@@ -35,11 +37,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    int scaled(int designPixels) const;
-    QRect scaledRect(int x, int y, int width, int height) const;
     QLabel* addLabel(const QString& text, int x, int y, const QColor& colour);
 
-    double designScale_ = 1.0;
+    DesignScale scale_;
     bool placed_ = false;
 
 public:
@@ -55,8 +55,5 @@ public:
     QLabel* Comments = nullptr;
     QPushButton* OKButton = nullptr;
 };
-
-// The one About box, created by start-up after the main window.
-extern TAboutBox* AboutBox;
 
 }  // namespace ui

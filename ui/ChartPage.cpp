@@ -1,36 +1,39 @@
-#include <QLineEdit>
+#include "ui/ChartPage.h"
+
 #include <QVBoxLayout>
 
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
-#include "ui/Gear.h"
-#include "ui/SpinEdit.h"
 #include "ui/StringGrid.h"
 
 namespace ui {
 
-void TfGear::buildChartPage(QWidget* page)
+ChartPage::ChartPage(QWidget* parent) : QWidget(parent)
 {
-    sgGear = new StringGrid(page);
+    setObjectName(QStringLiteral("page1"));
+    sgGear = new StringGrid(this);
     sgGear->setObjectName(QStringLiteral("sgGear"));
     sgGear->setAccessibleName(QStringLiteral("Gear Chart"));
     sgGear->setAccessibleDescription(
         QStringLiteral("Gear ratios: engine sprocket teeth across, axle sprocket teeth down"));
-    calc::BuildGearChart(sgGear->cells());
+    calc::GearChart chart;
+    calc::BuildGearChart(chart);
+    sgGear->setChart(std::move(chart));
 
-    auto* fill = new QVBoxLayout(page);
+    auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->setSpacing(0);
     fill->addWidget(sgGear);
 }
 
-void TfGear::sbChartClick()
+void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 {
-    showPage(1);
     const calc::ChartCell nearest = calc::FindNearestRatio(
-        sgGear->cells(), calc::ParseReal(eNewRatio->text().toStdString()), seEG->value());
+        sgGear->chart(), calc::ParseReal(newRatioText.toStdString()), engineTeeth);
     sgGear->setRow(nearest.row);
     sgGear->setCol(nearest.column);
 }
+
+QWidget* ChartPage::firstTabStop() const { return sgGear; }
 
 }  // namespace ui

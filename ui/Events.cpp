@@ -10,20 +10,45 @@
 namespace ui {
 namespace {
 
-QString applicationTitle;
-int handlerDepth = 0;
-std::exception_ptr heldError;
-
 constexpr int kMaxTitleLength = 63;
+
+// What handlers share while the program runs: how deep the running ones are nested, the error an
+// inner one left for its write to rethrow, and the title of the error box. Owned by the
+// application, like everything else that lives as long as the program.
+class HandlerStack : public QObject {
+public:
+    static HandlerStack& of(QCoreApplication* application)
+    {
+        // Not findChild: without a meta-object of its own, qobject_cast would take any child.
+        for (QObject* child : application->children()) {
+            if (auto* existing = dynamic_cast<HandlerStack*>(child))
+                return *existing;
+        }
+        return *new HandlerStack(application);
+    }
+
+    int depth = 0;
+    std::exception_ptr heldError;
+    QString title;
+
+private:
+    explicit HandlerStack(QObject* parent) : QObject(parent) {}
+};
+
+HandlerStack& handlerStack() { return HandlerStack::of(QCoreApplication::instance()); }
 
 }  // namespace
 
-QString ApplicationTitle() { return applicationTitle; }
+// Not Qt's application display name: under X11 Qt appends that to every other window's caption.
+QString ApplicationTitle() { return handlerStack().title; }
 
-void SetApplicationTitle(const QString& title) { applicationTitle = title; }
+void SetApplicationTitle(const QString& title) { handlerStack().title = title; }
 
 void RunHandler(const std::function<void()>& handler)
 {
+    HandlerStack& stack = handlerStack();
+    int& handlerDepth = stack.depth;
+    std::exception_ptr& heldError = stack.heldError;
     if (handlerDepth > 0) {
         // Raised by an outer handler's write: Qt's frames lie above us, so hold the error for the
         // write to rethrow. A second error in the same write cannot occur, since the first one
@@ -64,6 +89,7 @@ void RunHandler(const std::function<void()>& handler)
 
 void RethrowHeldError()
 {
+    std::exception_ptr& heldError = handlerStack().heldError;
     if (heldError) {
         std::exception_ptr error = heldError;
         heldError = nullptr;
@@ -82,6 +108,8 @@ void WriteText(QLineEdit* field, const QString& text)
 void WriteText(QLabel* label, const QString& text)
 {
     label->setText(text);
+    // A label placed by its corner grows and shrinks with what it shows.
+    label->adjustSize();
 }
 
 void ShowErrorBox(const QString& message)

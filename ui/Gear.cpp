@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,22 +12,22 @@
 #include <QWindow>
 
 #include <cstdint>
-#include <iterator>
 
+#include "ui/About.h"
+#include "ui/ChartPage.h"
 #include "ui/Events.h"
+#include "ui/GearPage.h"
 #include "ui/HintController.h"
 #include "ui/KeyPreview.h"
+#include "ui/Modifiers.h"
 #include "ui/SpeedButton.h"
 #include "ui/Startup.h"
+#include "ui/WeightPage.h"
 
 namespace ui {
-
-bool ShiftHeld = false;
-
 namespace {
 
-// The layout was made at 120 pixels per inch on an 800 x 600 screen.
-constexpr int kDesignPixelsPerInch = 120;
+// The layout was made on an 800 x 600 screen.
 constexpr int kDesignScreenWidth = 800;
 constexpr int kDesignScreenHeight = 600;
 
@@ -36,6 +35,7 @@ constexpr int kDesignClientWidth = 462;
 constexpr int kDesignClientHeight = 341;
 constexpr int kDesignToolbarHeight = 27;
 constexpr int kDesignFontPixels = 17;
+constexpr int kWindowFontPoints = 10;
 
 constexpr int kDesignButtonWidth = 77;
 constexpr int kDesignButtonHeight = 25;
@@ -43,46 +43,9 @@ constexpr int kDesignButtonTop = 1;
 constexpr int kDesignButtonFontPixels = 15;
 constexpr int kDesignGlyphSize = 16;
 
-constexpr int kGearPage = 2;
-constexpr int kChartPage = 1;
 constexpr int kWeightPage = 0;
-
-constexpr Qt::KeyboardModifiers kShiftCtrlAlt =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-
-struct ToolbarButton {
-    SpeedButton* TfGear::*member;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* glyph;
-};
-
-// Left to right, each kDesignButtonWidth from the last.
-constexpr ToolbarButton kToolbar[] = {
-    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit.svg"},
-    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear.svg"},
-    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart.svg"},
-    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage",
-     "glyph-weight.svg"},
-    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help.svg"},
-    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about.svg"},
-};
-
-// The toolbar's keyboard stand-ins: F1 for Help, as everywhere, then F2 to F5 for the buttons from
-// Gear on, in the toolbar's order. Exit has none: closing the window does that.
-struct FunctionKey {
-    int key;
-    void (TfGear::*handler)();
-};
-constexpr FunctionKey kFunctionKeys[] = {
-    {Qt::Key_F1, &TfGear::SpeedButton2Click}, {Qt::Key_F2, &TfGear::sbDataClick},
-    {Qt::Key_F3, &TfGear::sbChartClick},      {Qt::Key_F4, &TfGear::About1Click},
-    {Qt::Key_F5, &TfGear::spHelpClick},
-};
-
-// The notebook pages' first tab stops, by page index.
-constexpr const char* kFirstTabStops[] = {"seLFL", "sgGear", "seEG"};
+constexpr int kChartPage = 1;
+constexpr int kGearPage = 2;
 
 QFont withPixelSize(QFont font, int pixels)
 {
@@ -92,20 +55,18 @@ QFont withPixelSize(QFont font, int pixels)
 
 }  // namespace
 
-TfGear::TfGear(std::optional<QSize> screenSize, QWidget* parent)
+TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      screenSize_(screenSize)
+      screenSize_(screenSize),
+      scale_(DesignScale::ofProgramScreen()),
+      help_(this, std::move(helpSearchPath))
 {
     LoadPictures();
     setObjectName(QStringLiteral("fGear"));
     setWindowTitle(QStringLiteral("Pitwise"));
     setWindowIcon(QIcon(QStringLiteral(":/pitwise/sprocket-icon.svg")));
-
-    const QScreen* display = screen();
-    designScale_ = (display ? display->logicalDotsPerInchY() : kDesignPixelsPerInch)
-                   / kDesignPixelsPerInch;
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
@@ -116,64 +77,78 @@ TfGear::TfGear(std::optional<QSize> screenSize, QWidget* parent)
 
     QFont designFont(QStringLiteral("Arial"));
     designFont.setBold(true);
-    designFont.setPixelSize(scaled(kDesignFontPixels));
+    designFont.setPixelSize(scale_(kDesignFontPixels));
     setFont(designFont);
 
-    setFixedSize(scaled(kDesignClientWidth), scaled(kDesignClientHeight));
+    setFixedSize(scale_(kDesignClientWidth), scale_(kDesignClientHeight));
 
     // The window as designed: the toolbar first, then the notebook and its pages.
     buildToolbar();
     nbKart = new QStackedWidget(this);
     nbKart->setObjectName(QStringLiteral("nbKart"));
     nbKart->setFrameShape(QFrame::NoFrame);
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget(nbKart);
-        page->setObjectName(QStringLiteral("page%1").arg(i));
-        nbKart->addWidget(page);
-    }
+    weightPage_ = new WeightPage(scale_, nbKart);
+    chartPage_ = new ChartPage(nbKart);
+    gearPage_ = new GearPage(scale_, [this] { return shiftHeld_; }, nbKart);
+    nbKart->insertWidget(kWeightPage, weightPage_);
+    nbKart->insertWidget(kChartPage, chartPage_);
+    nbKart->insertWidget(kGearPage, gearPage_);
     alignControls();
-    buildWeightPage(nbKart->widget(kWeightPage));
-    buildChartPage(nbKart->widget(kChartPage));
-    buildGearPage(nbKart->widget(kGearPage));
 
     FormCreate();
 
     // Only now, so that nothing is raised while the window is built.
     connectToolbar();
-    connectGearPage();
-    connectWeightPage();
     keyPreview_ = new KeyPreview(
         this,
-        [this](int key, Qt::KeyboardModifiers modifiers) {
-            RunHandler([&] { FormKeyDown(key, modifiers); });
-        },
-        [this](int key, Qt::KeyboardModifiers modifiers) {
-            RunHandler([&] { FormKeyUp(key, modifiers); });
-        });
+        [this](int, Qt::KeyboardModifiers modifiers) { RunHandler([&] { FormKeyDown(modifiers); }); },
+        [this](int, Qt::KeyboardModifiers) { RunHandler([this] { FormKeyUp(); }); });
     HintController::install();
 }
 
-TfGear::~TfGear()
-{
-    if (MainWindow() == this)
-        SetMainWindow(nullptr);
-}
+TfGear::~TfGear() = default;
 
 int TfGear::page() const { return nbKart->currentIndex(); }
 
-int TfGear::scaled(int designPixels) const { return qRound(designPixels * designScale_); }
+void TfGear::setAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
 
-QRect TfGear::scaledRect(int x, int y, int width, int height) const
-{
-    return {scaled(x), scaled(y), scaled(width), scaled(height)};
-}
+struct TfGear::ToolbarButton {
+    SpeedButton* TfGear::*member;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* glyph;
+    void (TfGear::*handler)();
+};
 
-int TfGear::tenPointPixels() const
-{
-    const QScreen* display = screen();
-    const double dpi = display ? display->logicalDotsPerInchY() : kDesignPixelsPerInch;
-    return qRound(10 * dpi / 72);
-}
+// Left to right, each kDesignButtonWidth from the last.
+const TfGear::ToolbarButton TfGear::kToolbar[] = {
+    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit.svg",
+     &TfGear::SpeedButton1Click},
+    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear.svg",
+     &TfGear::sbDataClick},
+    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart.svg",
+     &TfGear::sbChartClick},
+    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage",
+     "glyph-weight.svg", &TfGear::About1Click},
+    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help.svg",
+     &TfGear::SpeedButton2Click},
+    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about.svg",
+     &TfGear::spHelpClick},
+};
+
+// The toolbar's keyboard stand-ins: F1 for Help, as everywhere, then F2 to F5 for the buttons from
+// Gear on, in the toolbar's order. Exit has none: closing the window does that.
+struct TfGear::FunctionKey {
+    int key;
+    void (TfGear::*handler)();
+};
+
+const TfGear::FunctionKey TfGear::kFunctionKeys[] = {
+    {Qt::Key_F1, &TfGear::SpeedButton2Click}, {Qt::Key_F2, &TfGear::sbDataClick},
+    {Qt::Key_F3, &TfGear::sbChartClick},      {Qt::Key_F4, &TfGear::About1Click},
+    {Qt::Key_F5, &TfGear::spHelpClick},
+};
 
 void TfGear::buildToolbar()
 {
@@ -186,16 +161,16 @@ void TfGear::buildToolbar()
 
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setBold(true);
-    buttonFont.setPixelSize(scaled(kDesignButtonFontPixels));
+    buttonFont.setPixelSize(scale_(kDesignButtonFontPixels));
 
     int x = 0;
     for (const ToolbarButton& entry : kToolbar) {
         auto* button = new SpeedButton(QString::fromLatin1(entry.caption),
                                        QStringLiteral(":/pitwise/") + QLatin1String(entry.glyph),
-                                       scaled(kDesignGlyphSize), Panel1);
+                                       scale_(kDesignGlyphSize), Panel1);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setFont(buttonFont);
-        button->setGeometry(scaledRect(x, kDesignButtonTop, kDesignButtonWidth, kDesignButtonHeight));
+        button->setGeometry(scale_.rect(x, kDesignButtonTop, kDesignButtonWidth, kDesignButtonHeight));
         const QString hint = QString::fromLatin1(entry.hint);
         button->setProperty("hint", hint);
         button->setAccessibleDescription(hint);
@@ -206,21 +181,13 @@ void TfGear::buildToolbar()
 
 void TfGear::connectToolbar()
 {
-    const auto wire = [this](SpeedButton* button, void (TfGear::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
-    };
-    wire(SpeedButton1, &TfGear::SpeedButton1Click);
-    wire(sbData, &TfGear::sbDataClick);
-    wire(sbChart, &TfGear::sbChartClick);
-    wire(SpeedButton4, &TfGear::About1Click);
-    wire(SpeedButton2, &TfGear::SpeedButton2Click);
-    wire(spHelp, &TfGear::spHelpClick);
+    for (const ToolbarButton& entry : kToolbar)
+        ConnectHandler(this->*entry.member, &QAbstractButton::clicked, this, entry.handler);
 }
 
 void TfGear::alignControls()
 {
-    const int toolbarHeight = scaled(kDesignToolbarHeight);
+    const int toolbarHeight = scale_(kDesignToolbarHeight);
     if (Panel1)
         Panel1->setGeometry(0, 0, width(), toolbarHeight);
     if (nbKart)
@@ -233,9 +200,11 @@ void TfGear::FormCreate()
     // integer arithmetic. The size is the outer one, frame and caption included, so the platform
     // window is made now to learn the frame (a window manager that adds its frame only once the
     // window is shown reports none yet). Only the aligned controls follow.
-    const QSize screenPixels = screenSize_ ? *screenSize_
-                                           : (screen() ? screen()->geometry().size()
-                                                       : QSize(kDesignScreenWidth, kDesignScreenHeight));
+    const QScreen* display = ProgramScreen();
+    const QSize screenPixels =
+        screenSize_ ? *screenSize_
+                    : (display ? display->geometry().size()
+                               : QSize(kDesignScreenWidth, kDesignScreenHeight));
     if (screenPixels.width() != kDesignScreenWidth) {
         create();
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
@@ -248,7 +217,7 @@ void TfGear::FormCreate()
     }
 
     // 2. The window font: "arial" at 10 points.
-    const int tenPoints = tenPointPixels();
+    const int tenPoints = scale_.pointsToPixels(kWindowFontPoints);
     QFont windowFont = font();
     windowFont.setFamily(QStringLiteral("arial"));
     windowFont.setPixelSize(tenPoints);
@@ -263,13 +232,9 @@ void TfGear::FormCreate()
     }
 
     // 4. The weight page's two underlined headings, keeping their style.
-    for (QLabel* heading : {Label19, Label10}) {
-        if (heading)
-            heading->setFont(withPixelSize(heading->font(), tenPoints));
-    }
+    weightPage_->setHeadingPixelSize(tenPoints);
 
-    // 5 and 6. The gear chart is built into sgGear, and sgGear made to fill its page, by
-    // buildChartPage, which has run by now.
+    // 5 and 6. The chart page has built the gear chart into sgGear, which fills the page.
 
     // 7.
     showPage(kGearPage);
@@ -277,42 +242,53 @@ void TfGear::FormCreate()
 
 void TfGear::FormShow()
 {
-    recalculateWeights();
-    recalculateGear();
+    weightPage_->recalculate();
+    gearPage_->recalculate();
 }
 
-void TfGear::FormKeyDown(int, Qt::KeyboardModifiers modifiers)
+void TfGear::FormKeyDown(Qt::KeyboardModifiers modifiers)
 {
-    if ((modifiers & kShiftCtrlAlt) == Qt::ShiftModifier)
-        ShiftHeld = true;
+    if (IsExactly(modifiers, Qt::ShiftModifier))
+        shiftHeld_ = true;
 }
 
-void TfGear::FormKeyUp(int, Qt::KeyboardModifiers) { ShiftHeld = false; }
+void TfGear::FormKeyUp() { shiftHeld_ = false; }
 
 void TfGear::SpeedButton1Click() { close(); }
 
 void TfGear::sbDataClick() { showPage(kGearPage); }
 
+void TfGear::sbChartClick()
+{
+    showPage(kChartPage);
+    chartPage_->locate(gearPage_->newRatioText(), gearPage_->engineTeeth());
+}
+
 void TfGear::About1Click() { showPage(kWeightPage); }
+
+void TfGear::SpeedButton2Click()
+{
+    help_.setFile(QStringLiteral("pitwse.hlp"));
+    help_.show(0);
+}
+
+void TfGear::spHelpClick()
+{
+    if (!aboutBox_)
+        return;
+    aboutBox_->show();
+    aboutBox_->raise();
+    aboutBox_->activateWindow();
+}
 
 QWidget* TfGear::firstTabStop(int index) const
 {
-    QWidget* page = nbKart->widget(index);
-    if (!page)
-        return nullptr;
-    if (index >= 0 && index < int(std::size(kFirstTabStops))) {
-        if (auto* named = page->findChild<QWidget*>(QLatin1String(kFirstTabStops[index])))
-            return named;
+    switch (index) {
+    case kWeightPage: return weightPage_->firstTabStop();
+    case kChartPage: return chartPage_->firstTabStop();
+    case kGearPage: return gearPage_->firstTabStop();
+    default: return nullptr;
     }
-    // A page without its named control: the first tab stop on it in the focus chain.
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
-            && w->isVisibleTo(page))
-            return w;
-        if (w == this)
-            break;
-    }
-    return nullptr;
 }
 
 void TfGear::showPage(int index)
@@ -334,7 +310,9 @@ void TfGear::showPage(int index)
 
 void TfGear::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->modifiers() & (kShiftCtrlAlt | Qt::MetaModifier)) == Qt::NoModifier) {
+    if ((event->modifiers()
+         & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        == Qt::NoModifier) {
         for (const FunctionKey& entry : kFunctionKeys) {
             if (event->key() == entry.key) {
                 event->accept();
@@ -352,7 +330,8 @@ void TfGear::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         if (!shown_) {
             shown_ = true;
-            const QRect screenArea = screen() ? screen()->geometry() : QRect();
+            const QScreen* display = ProgramScreen();
+            const QRect screenArea = display ? display->geometry() : QRect();
             const QSize outer = frameGeometry().size();
             move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
                  screenArea.y() + (screenArea.height() - outer.height()) / 2);
@@ -384,7 +363,7 @@ void TfGear::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     // Closing the main window ends the program. Without a running event loop (a test driving
     // the window) there is nothing to end, and asking would stop the next loop before it starts.
-    if (MainWindow() == this && QThread::currentThread()->loopLevel() > 0)
+    if (mainWindow_ && QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
 

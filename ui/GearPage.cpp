@@ -1,9 +1,7 @@
-// The gear page: sprockets, engine speed and the two tire circumferences in, ratio, speed and new
-// ratio out. Its inputs are only ever stepped: the spin edits have no editor and the tire fields
-// are read-only.
-#include <QEvent>
-#include <QLabel>
+#include "ui/GearPage.h"
+
 #include <QLineEdit>
+#include <QResizeEvent>
 
 #include <string>
 
@@ -11,7 +9,9 @@
 #include "calc/Tire.h"
 #include "ui/Accessible.h"
 #include "ui/Events.h"
-#include "ui/Gear.h"
+#include "ui/FittedLabel.h"
+#include "ui/Modifiers.h"
+#include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/ReadOnlyEdit.h"
 #include "ui/SpinButton.h"
@@ -25,120 +25,53 @@ constexpr int kRpmStep = 10;
 constexpr int kRpmShiftStep = 1000;
 constexpr int kRpmAltStep = 100;
 
-// The page's labels are placed by their top-left corner and sized to their text, trailing blanks
-// included, and they follow the font the window sets after the page is built.
-class FittedLabel : public QLabel {
-public:
-    FittedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { adjustSize(); }
+const QString kInitialTire = QStringLiteral("33  ");
 
-    QSize sizeHint() const override
-    {
-        const QFontMetrics metrics = fontMetrics();
-        const QMargins margins = contentsMargins();
-        return {metrics.horizontalAdvance(text()) + margins.left() + margins.right(),
-                metrics.height() + margins.top() + margins.bottom()};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-            adjustSize();
-    }
+struct Caption {
+    const char* text;
+    int x, y;
 };
 
-// Keeps a picture covering its page whatever size the page takes.
-class FillPage : public QObject {
-public:
-    FillPage(QWidget* page, QWidget* picture) : QObject(picture), page_(page), picture_(picture)
-    {
-        page->installEventFilter(this);
-        picture->setGeometry(page->rect());
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == page_ && event->type() == QEvent::Resize)
-            picture_->setGeometry(page_->rect());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* page_;
-    QWidget* picture_;
+// Each with its trailing blanks, as designed.
+constexpr Caption kCaptions[] = {
+    {"Engine Gear:  ", 27, 48}, {"Axle Gear:  ", 47, 80},  {"Tire Cir.:  ", 32, 156},
+    {"RPMs:  ", 48, 190},       {"New Tire Cir.:  ", 8, 254}, {"Ratio:  ", 254, 72},
+    {"Speed:  ", 248, 188},     {"New Ratio:  ", 287, 254},
 };
-
-void makeWhite(QWidget* field)
-{
-    QPalette colours = field->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    field->setPalette(colours);
-}
-
-void writeLabel(QLabel* label, const std::string& text)
-{
-    WriteText(label, QString::fromStdString(text));
-    label->adjustSize();
-}
-
-// Writes each text of the gear calculations into its control as soon as it is produced.
-calc::GearSink gearSink(TfGear* window)
-{
-    return [window](calc::GearText field, const std::string& text) {
-        switch (field) {
-        case calc::GearText::Ratio:
-            WriteText(window->eRatio, QString::fromStdString(text));
-            break;
-        case calc::GearText::Speed:
-            WriteText(window->eSpeed, QString::fromStdString(text));
-            break;
-        case calc::GearText::TireCircumference:
-            writeLabel(window->lTC, text);
-            break;
-        case calc::GearText::NewTireCircumference:
-            writeLabel(window->lNTC, text);
-            break;
-        case calc::GearText::NewRatio:
-            WriteText(window->eNewRatio, QString::fromStdString(text));
-            break;
-        }
-    };
-}
 
 }  // namespace
 
-void TfGear::buildGearPage(QWidget* page)
+GearPage::GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent)
+    : QWidget(parent), shiftHeld_(std::move(shiftHeld))
 {
-    Image1 = new Picture(QStringLiteral(":/pitwise/background-sprocket.svg"), page);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    new FillPage(page, Image1);
+    setObjectName(QStringLiteral("page2"));
+    build(scale);
+    // Only now, so that nothing is raised while the page is built.
+    connectHandlers();
+}
 
-    const auto addLabel = [&](const char* text, int x, int y) {
-        auto* label = new FittedLabel(QString::fromLatin1(text), page);
-        label->move(scaled(x), scaled(y));
+void GearPage::build(const DesignScale& scale)
+{
+    // Created first so that it lies beneath every other control of the page.
+    Image1 = new Picture(QStringLiteral(":/pitwise/background-sprocket.svg"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+
+    const auto addLabel = [&](const QString& text, int x, int y) {
+        auto* label = new FittedLabel(text, this);
+        label->move(scale.point(x, y));
         return label;
     };
-    addLabel("Engine Gear:  ", 27, 48);
-    addLabel("Axle Gear:  ", 47, 80);
-    addLabel("Tire Cir.:  ", 32, 156);
-    addLabel("RPMs:  ", 48, 190);
-    addLabel("New Tire Cir.:  ", 8, 254);
-    addLabel("Ratio:  ", 254, 72);
-    addLabel("Speed:  ", 248, 188);
-    addLabel("New Ratio:  ", 287, 254);
-    QLabel* mph = addLabel("mph", 401, 187);
-    makeWhite(mph);
+    for (const Caption& caption : kCaptions)
+        addLabel(QString::fromLatin1(caption.text), caption.x, caption.y);
+    // Opaque, on the page's white, where the other captions let the picture show through.
+    QLabel* mph = addLabel(QStringLiteral("mph"), 401, 187);
+    MakeWhiteField(mph);
     mph->setAutoFillBackground(true);
 
     const auto addSpinEdit = [&](SpinEdit*& field, const char* name, const char* label,
                                  QRect where, int minValue, int maxValue, int value, int step) {
-        field = new SpinEdit(page);
+        field = new SpinEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         field->setGeometry(where);
         field->setRange(minValue, maxValue);
@@ -150,52 +83,52 @@ void TfGear::buildGearPage(QWidget* page)
     };
     const auto addTireEdit = [&](TireEdit*& field, const char* name, const char* label,
                                  QRect where) {
-        field = new TireEdit(page);
+        field = new TireEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         field->setGeometry(where);
         field->setSelectOnKeyboardEntry(false);
-        field->setText(QStringLiteral("33  "));
+        field->setText(kInitialTire);
         field->setTag(0);
         field->setAccessibleName(QString::fromLatin1(label));
     };
     const auto addSpinButton = [&](SpinButton*& button, const char* name, const char* label,
                                    QRect where) {
-        button = new SpinButton(page);
+        button = new SpinButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(where);
         button->setAccessibleName(QString::fromLatin1(label));
     };
     const auto addResult = [&](QLineEdit*& field, const char* name, const char* label,
                                QRect where, const char* text) {
-        field = new ReadOnlyEdit(page);
+        field = new ReadOnlyEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         field->setGeometry(where);
         field->setFocusPolicy(Qt::ClickFocus);
-        makeWhite(field);
+        MakeWhiteField(field);
         field->setText(QString::fromLatin1(text));
         field->setAccessibleName(QString::fromLatin1(label));
     };
     const auto addDecimal = [&](QLabel*& label, const char* name, const char* accessibleName,
                                 int x, int y) {
-        label = addLabel("33.000", x, y);
+        label = addLabel(QStringLiteral("33.000"), x, y);
         label->setObjectName(QString::fromLatin1(name));
         label->setAccessibleName(QString::fromLatin1(accessibleName));
     };
 
     // Created in tab order; each spin button after its field, so that it lies over the field's
     // right end.
-    addSpinEdit(seEG, "seEG", "Engine Gear", scaledRect(152, 40, 57, 29), 9, 19, 15, 1);
-    addSpinEdit(seAG, "seAG", "Axle Gear", scaledRect(152, 72, 57, 29), 53, 100, 60, 1);
-    addTireEdit(eTC, "eTC", "Tire Cir.", scaledRect(120, 152, 85, 29));
-    addSpinButton(sbTC, "sbTC", "Tire Cir. step", scaledRect(190, 152, 15, 28));
+    addSpinEdit(seEG, "seEG", "Engine Gear", scale.rect(152, 40, 57, 29), 9, 19, 15, 1);
+    addSpinEdit(seAG, "seAG", "Axle Gear", scale.rect(152, 72, 57, 29), 53, 100, 60, 1);
+    addTireEdit(eTC, "eTC", "Tire Cir.", scale.rect(120, 152, 85, 29));
+    addSpinButton(sbTC, "sbTC", "Tire Cir. step", scale.rect(190, 152, 15, 28));
     addDecimal(lTC, "lTC", "Tire Cir. in inches", 213, 152);
-    addSpinEdit(seRPM, "seRPM", "RPMs", scaledRect(120, 184, 85, 29), 1000, 50000, 5500, kRpmStep);
-    addResult(eRatio, "eRatio", "Ratio", scaledRect(320, 68, 70, 27), "4.00");
-    addResult(eSpeed, "eSpeed", "Speed", scaledRect(320, 184, 70, 27), "");
-    addTireEdit(eNTC, "eNTC", "New Tire Cir.", scaledRect(130, 250, 85, 29));
-    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step", scaledRect(200, 250, 15, 28));
+    addSpinEdit(seRPM, "seRPM", "RPMs", scale.rect(120, 184, 85, 29), 1000, 50000, 5500, kRpmStep);
+    addResult(eRatio, "eRatio", "Ratio", scale.rect(320, 68, 70, 27), "4.00");
+    addResult(eSpeed, "eSpeed", "Speed", scale.rect(320, 184, 70, 27), "");
+    addTireEdit(eNTC, "eNTC", "New Tire Cir.", scale.rect(130, 250, 85, 29));
+    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step", scale.rect(200, 250, 15, 28));
     addDecimal(lNTC, "lNTC", "New Tire Cir. in inches", 222, 254);
-    addResult(eNewRatio, "eNewRatio", "New Ratio", scaledRect(385, 250, 70, 27), "4.00");
+    addResult(eNewRatio, "eNewRatio", "New Ratio", scale.rect(385, 250, 70, 27), "4.00");
 
     // The spin buttons cover the tire fields' right ends; keep the text clear of them.
     eTC->setTextMargins(0, 0, sbTC->width(), 0);
@@ -207,73 +140,95 @@ void TfGear::buildGearPage(QWidget* page)
     setTabOrder(seRPM, eNTC);
 }
 
-void TfGear::connectGearPage()
+void GearPage::connectHandlers()
 {
     for (SpinEdit* field : {seEG, seAG, seRPM})
-        connect(field, &SpinEdit::changed, this, [this] { RunHandler([this] { seEGChange(); }); });
-    connect(eTC, &TireEdit::changed, this, [this] { RunHandler([this] { seEGChange(); }); });
-    connect(eNTC, &TireEdit::changed, this, [this] { RunHandler([this] { eNTCChange(); }); });
+        ConnectHandler(field, &SpinEdit::changed, this, &GearPage::seEGChange);
+    ConnectHandler(eTC, &TireEdit::changed, this, &GearPage::seEGChange);
+    ConnectHandler(eNTC, &TireEdit::changed, this, &GearPage::eNTCChange);
     for (SpinButton* button : {sbTC, sbNTC}) {
-        connect(button, &SpinButton::upClick, this,
-                [this, button] { RunHandler([this, button] { sbTCUpClick(button); }); });
-        connect(button, &SpinButton::downClick, this,
-                [this, button] { RunHandler([this, button] { sbTCDownClick(button); }); });
+        ConnectHandler(button, &SpinButton::upClick, this, [this, button] { sbTCUpClick(button); });
+        ConnectHandler(button, &SpinButton::downClick, this,
+                       [this, button] { sbTCDownClick(button); });
     }
-    connect(seRPM, &SpinEdit::keyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        RunHandler([=, this] { seRPMKeyDown(key, modifiers); });
-    });
-    connect(seRPM, &SpinEdit::keyUp, this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        RunHandler([=, this] { seRPMKeyUp(key, modifiers); });
-    });
+    ConnectHandler(seRPM, &SpinEdit::keyDown, this, &GearPage::seRPMKeyDown);
+    ConnectHandler(seRPM, &SpinEdit::keyUp, this, &GearPage::seRPMKeyUp);
 }
 
-void TfGear::recalculateGear()
-{
-    calc::GearRecalculate(seEG->value(), seAG->value(), seRPM->value(), eTC->circumference(),
-                          eNTC->circumference(), gearSink(this));
-}
+QString GearPage::newRatioText() const { return eNewRatio->text(); }
 
-void TfGear::seEGChange() { recalculateGear(); }
+int GearPage::engineTeeth() const { return seEG->value(); }
 
-void TfGear::eNTCChange()
-{
-    calc::NewTireRecalculate(seEG->value(), seAG->value(), eTC->circumference(),
-                             eNTC->circumference(), gearSink(this));
-}
+QWidget* GearPage::firstTabStop() const { return seEG; }
 
 namespace {
 
-// The tire step of either spin button: the one named "sbTC" steps eTC, any other eNTC. The index
-// is stored before the text is written, so that the recalculation the write raises sees both.
-void stepTire(TfGear* window, QObject* sender, bool up)
+// Writes each text of the gear calculations into its control as soon as it is produced, so that
+// an error part-way leaves the texts before it written.
+calc::GearSink sinkInto(QLineEdit* ratio, QLineEdit* speed, QLabel* tire, QLabel* newTire,
+                        QLineEdit* newRatio)
 {
-    TireEdit* field = sender != nullptr && sender->objectName() == QLatin1String("sbTC")
-                          ? window->eTC
-                          : window->eNTC;
-    const calc::TireCircumference tire = field->circumference();
-    const calc::TireCircumference next =
-        ShiftHeld ? (up ? calc::StepWholeUp(tire) : calc::StepWholeDown(tire))
-                  : (up ? calc::StepUp(tire) : calc::StepDown(tire));
-    field->setTag(next.index);
-    WriteText(field, QString::fromStdString(next.text));
+    return [=](calc::GearText field, const std::string& text) {
+        const QString shown = QString::fromStdString(text);
+        switch (field) {
+        case calc::GearText::Ratio: WriteText(ratio, shown); break;
+        case calc::GearText::Speed: WriteText(speed, shown); break;
+        case calc::GearText::TireCircumference: WriteText(tire, shown); break;
+        case calc::GearText::NewTireCircumference: WriteText(newTire, shown); break;
+        case calc::GearText::NewRatio: WriteText(newRatio, shown); break;
+        }
+    };
 }
 
 }  // namespace
 
-void TfGear::sbTCUpClick(QObject* sender) { stepTire(this, sender, true); }
-
-void TfGear::sbTCDownClick(QObject* sender) { stepTire(this, sender, false); }
-
-void TfGear::seRPMKeyDown(int, Qt::KeyboardModifiers modifiers)
+void GearPage::recalculate()
 {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (held == Qt::ShiftModifier)
+    calc::GearRecalculate(seEG->value(), seAG->value(), seRPM->value(), eTC->circumference(),
+                          eNTC->circumference(),
+                          sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
+}
+
+void GearPage::seEGChange() { recalculate(); }
+
+void GearPage::eNTCChange()
+{
+    calc::NewTireRecalculate(seEG->value(), seAG->value(), eTC->circumference(),
+                             eNTC->circumference(),
+                             sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
+}
+
+void GearPage::sbTCUpClick(SpinButton* sender) { stepTire(sender, true); }
+
+void GearPage::sbTCDownClick(SpinButton* sender) { stepTire(sender, false); }
+
+void GearPage::stepTire(SpinButton* sender, bool up)
+{
+    TireEdit* field =
+        sender != nullptr && sender->objectName() == QLatin1String("sbTC") ? eTC : eNTC;
+    const calc::TireCircumference tire = field->circumference();
+    const calc::TireCircumference next =
+        shiftHeld_() ? (up ? calc::StepWholeUp(tire) : calc::StepWholeDown(tire))
+                     : (up ? calc::StepUp(tire) : calc::StepDown(tire));
+    // The index first, so that the recalculation the text's change raises sees both.
+    field->setTag(next.index);
+    WriteText(field, QString::fromStdString(next.text));
+}
+
+void GearPage::seRPMKeyDown(int, Qt::KeyboardModifiers modifiers)
+{
+    if (IsExactly(modifiers, Qt::ShiftModifier))
         seRPM->setIncrement(kRpmShiftStep);
-    else if (held == Qt::AltModifier)
+    else if (IsExactly(modifiers, Qt::AltModifier))
         seRPM->setIncrement(kRpmAltStep);
 }
 
-void TfGear::seRPMKeyUp(int, Qt::KeyboardModifiers) { seRPM->setIncrement(kRpmStep); }
+void GearPage::seRPMKeyUp() { seRPM->setIncrement(kRpmStep); }
+
+void GearPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Image1->setGeometry(rect());
+}
 
 }  // namespace ui

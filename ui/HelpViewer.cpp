@@ -4,23 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
 
 #include <optional>
 
+#include "ui/DesignScale.h"
 #include "ui/Events.h"
 
 namespace ui {
 namespace {
-
-QString helpFile;
-QStringList searchPathOverride;
-QPointer<HelpViewer> viewer;
 
 void tellUser(QWidget* owner, const QString& message)
 {
@@ -36,7 +31,8 @@ bool isBareFileName(const QString& name)
 }
 
 // The help text, or an empty optional after telling the user why there is none.
-std::optional<QString> readHelpFile(QWidget* owner, const QString& name)
+std::optional<QString> readHelpFile(QWidget* owner, const QStringList& searchPath,
+                                    const QString& name)
 {
     if (!isBareFileName(name)) {
         tellUser(owner, QStringLiteral("The help file %1 could not be opened: its name must not "
@@ -47,7 +43,7 @@ std::optional<QString> readHelpFile(QWidget* owner, const QString& name)
     // A usable file later in the search wins over a faulty one earlier; the first fault found is
     // what the user hears about when none is usable.
     QString fault;
-    for (const QString& folder : HelpSearchPath()) {
+    for (const QString& folder : searchPath) {
         if (folder.isEmpty())
             continue;
         const QFileInfo info(QDir(folder).filePath(name));
@@ -83,39 +79,37 @@ std::optional<QString> readHelpFile(QWidget* owner, const QString& name)
 
 }  // namespace
 
-QString HelpFile() { return helpFile; }
-
-void SetHelpFile(const QString& name) { helpFile = name; }
-
 QStringList HelpSearchPath()
 {
-    if (!searchPathOverride.isEmpty())
-        return searchPathOverride;
     const QString programFolder = QCoreApplication::applicationDirPath();
     return {programFolder,
             QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(PITWISE_DATA_DIR_FROM_BIN))),
             QStringLiteral(PITWISE_DATA_DIR)};
 }
 
-void SetHelpSearchPath(const QStringList& folders) { searchPathOverride = folders; }
-
-void ShowHelp(QWidget* owner, const QString& helpFileName, int context)
+Help::Help(QWidget* owner, QStringList searchPath)
+    : owner_(owner), searchPath_(std::move(searchPath))
 {
-    const std::optional<QString> html = readHelpFile(owner, helpFileName);
+}
+
+Help::~Help()
+{
+    // A viewer without an owner would outlive its help otherwise.
+    if (!owner_)
+        delete viewer_.data();
+}
+
+void Help::show(int context)
+{
+    const std::optional<QString> html = readHelpFile(owner_, searchPath_, file_);
     if (!html)
         return;
-    if (viewer && viewer->parentWidget() != owner)
-        delete viewer.data();
-    if (!viewer) {
-        viewer = new HelpViewer(owner);
-        // Without an owner nothing else would ever destroy it.
-        if (!owner)
-            viewer->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    viewer->showHelpText(*html, context);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    if (!viewer_)
+        viewer_ = new HelpViewer(owner_);
+    viewer_->showHelpText(*html, context);
+    viewer_->show();
+    viewer_->raise();
+    viewer_->activateWindow();
 }
 
 HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner)
@@ -127,9 +121,8 @@ HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner)
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const double scale = screen ? screen->logicalDotsPerInchY() / 120.0 : 1.0;
-    resize(qRound(640 * scale), qRound(600 * scale));
+    const DesignScale scale = DesignScale::ofProgramScreen();
+    resize(scale(640), scale(600));
 }
 
 void HelpViewer::showHelpText(const QString& html, int context)

@@ -6,27 +6,40 @@
 // the executable, then in the installed data directory. A name with a folder in it is refused, so
 // a help request can never open a file elsewhere. When the file cannot be shown, a message box
 // says why and the program goes on.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
 
 namespace ui {
 
-// The application's help file, a bare name; "pitwse.hlp" once the Help button has set it.
-QString HelpFile();
-void SetHelpFile(const QString& name);
-
-// The folders searched for the help file, in order. By default: the executable's folder, the data
-// directory relative to it (for an installation moved elsewhere) and the installed data directory.
+// The folders searched for the help file, in order: the executable's folder, the data directory
+// relative to it (for an installation moved elsewhere) and the installed data directory.
 QStringList HelpSearchPath();
-// Replaces the folders searched; an empty list restores the default. Tests run from another folder
-// than the program and point the search at theirs.
-void SetHelpSearchPath(const QStringList& folders);
 
-// Shows the given context of the help file in the viewer owned by owner, creating it on first use
-// and bringing it to the front. Returns at once, without waiting for the user. Context 0 is the
-// contents; the help file has no other context, so any other number shows the contents too.
-void ShowHelp(QWidget* owner, const QString& helpFile, int context);
+class HelpViewer;
+
+// The application's help: its help file, a bare name ("pitwse.hlp" once the Help button has set
+// it), and the one viewer that shows it, a window of the owner's created on first use.
+class Help {
+public:
+    explicit Help(QWidget* owner, QStringList searchPath = HelpSearchPath());
+    ~Help();
+
+    QString file() const { return file_; }
+    void setFile(const QString& name) { file_ = name; }
+
+    // Shows the given context of the help file and brings the viewer to the front. Returns at
+    // once, without waiting for the user. Context 0 is the contents; the help file has no other
+    // context, so any other number shows the contents too.
+    void show(int context);
+
+private:
+    QWidget* owner_;
+    QStringList searchPath_;
+    QString file_;
+    QPointer<HelpViewer> viewer_;
+};
 
 // The viewer window itself, objectName "helpViewer", a child window of its owner.
 class HelpViewer : public QTextBrowser {

@@ -4,26 +4,18 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QVariant>
+
+#include "ui/DesignScale.h"
 
 namespace ui {
 namespace {
 
 constexpr char kHintProperty[] = "hint";
-constexpr int kDesignPixelsPerInch = 120;
 
 QString hintOf(const QWidget* widget)
 {
     return widget->property(kHintProperty).toString();
-}
-
-// The same mapping of the 120-ppi design onto the display as the main window's.
-int scaledForScreen(int designPixels, const QWidget* widget)
-{
-    const QScreen* screen = widget->screen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : kDesignPixelsPerInch;
-    return qRound(designPixels * dpi / kDesignPixelsPerInch);
 }
 
 // The deepest visible widget at a position local to widget, widget itself when no child is there,
@@ -186,7 +178,7 @@ void HintController::showHint()
     hintWindow_->setText(hintOf(control_));
     hintWindow_->adjustSize();
     const QPoint bottomLeft = control_->mapToGlobal(QPoint(0, control_->height()));
-    hintWindow_->move(bottomLeft + QPoint(0, scaledForScreen(kDesignGapBelowControl, control_)));
+    hintWindow_->move(bottomLeft + QPoint(0, DesignScale::ofProgramScreen()(kDesignGapBelowControl)));
     hintWindow_->show();
     hintWindow_->raise();
 }

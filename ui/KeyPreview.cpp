@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "ui/Modifiers.h"
+
 namespace ui {
 
 KeyPreview::KeyPreview(QWidget* window, Handler keyDown, Handler keyUp)
@@ -17,30 +19,6 @@ KeyPreview::~KeyPreview()
 {
     if (auto* application = QCoreApplication::instance())
         application->removeEventFilter(this);
-}
-
-Qt::KeyboardModifiers KeyPreview::heldModifiers(const QKeyEvent& event)
-{
-    // QKeyEvent::modifiers() already tries to give the state after a modifier key by flipping
-    // that key's bit, which turns out wrong when the platform reported the state after the key in
-    // the first place; the key itself decides.
-    Qt::KeyboardModifier own = Qt::NoModifier;
-    switch (event.key()) {
-    case Qt::Key_Shift:
-        own = Qt::ShiftModifier;
-        break;
-    case Qt::Key_Control:
-        own = Qt::ControlModifier;
-        break;
-    case Qt::Key_Alt:
-        own = Qt::AltModifier;
-        break;
-    default:
-        return event.modifiers();
-    }
-    Qt::KeyboardModifiers held = event.modifiers();
-    held.setFlag(own, event.type() == QEvent::KeyPress);
-    return held;
 }
 
 bool KeyPreview::isSameEventTravellingUp(const QKeyEvent* event, const QWidget* receiver) const
@@ -76,10 +54,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::KeyPress) {
         if (keyDown_)
-            keyDown_(key->key(), heldModifiers(*key));
+            keyDown_(key->key(), HeldModifiers(*key));
     } else if (!key->isAutoRepeat()) {
         if (keyUp_)
-            keyUp_(key->key(), heldModifiers(*key));
+            keyUp_(key->key(), HeldModifiers(*key));
     }
     return false;
 }

@@ -8,9 +8,8 @@
 // and recognises the rest as the same event travelling up. It watches through an application
 // event filter so that it runs before any filter the controls install on themselves.
 //
-// The modifiers handed on are those held at the moment of the event, the key itself included:
-// pressing Shift alone is a key-down with Shift held, whether the platform reported the state
-// before or after the key. Auto-repeat key-ups, which some platforms interleave with
+// The modifiers handed on are those held at the moment of the event, the key itself included
+// (HeldModifiers). Auto-repeat key-ups, which some platforms interleave with
 // the repeated key-downs of a held key, are not key releases and are not handed on.
 #include <QObject>
 #include <QPointer>
@@ -30,10 +29,6 @@ public:
 
     KeyPreview(QWidget* window, Handler keyDown, Handler keyUp);
     ~KeyPreview() override;
-
-    // The modifiers held just after a key event: for a key of Shift, Ctrl or Alt, its reported
-    // state with that modifier added on a key-down and taken away on a key-up.
-    static Qt::KeyboardModifiers heldModifiers(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,9 @@
 
 #include "calc/NumberText.h"
 #include "ui/Events.h"
+#include "ui/FieldEntry.h"
+#include "ui/Modifiers.h"
+#include "ui/Palette.h"
 #include "ui/SpinButton.h"
 
 namespace ui {
@@ -105,29 +108,6 @@ bool isAcceptedCharacter(QChar c)
     return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(calc::DecimalMark());
 }
 
-// The modifiers held at a key event, the key itself included: X11 reports the state from before
-// the event, so a Shift key-down would otherwise come without Shift and its key-up with it.
-Qt::KeyboardModifiers heldModifiers(const QKeyEvent* event)
-{
-    Qt::KeyboardModifiers modifiers = event->modifiers();
-    Qt::KeyboardModifier own = Qt::NoModifier;
-    switch (event->key()) {
-    case Qt::Key_Shift: own = Qt::ShiftModifier; break;
-    case Qt::Key_Control: own = Qt::ControlModifier; break;
-    case Qt::Key_Alt: own = Qt::AltModifier; break;
-    case Qt::Key_Meta: own = Qt::MetaModifier; break;
-    default: return modifiers;
-    }
-    modifiers.setFlag(own, event->type() == QEvent::KeyPress);
-    return modifiers;
-}
-
-bool isEnteredByKeyboard(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-           || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
-}
-
 }  // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
@@ -135,10 +115,7 @@ SpinEdit::SpinEdit(QWidget* parent)
 {
     editor_->setObjectName(QStringLiteral("editor"));
     buttons_->setObjectName(QStringLiteral("buttons"));
-    QPalette colours = editor_->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    editor_->setPalette(colours);
+    MakeWhiteField(editor_);
     editor_->setMaxLength(kNoLimit);
     editor_->setText(QStringLiteral("0"));
     setFocusProxy(editor_);
@@ -147,8 +124,8 @@ SpinEdit::SpinEdit(QWidget* parent)
     connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { applicationFocusChanged(now); });
-    connect(buttons_, &SpinButton::upClick, this, [this] { RunHandler([this] { stepUp(); }); });
-    connect(buttons_, &SpinButton::downClick, this, [this] { RunHandler([this] { stepDown(); }); });
+    ConnectHandler(buttons_, &SpinButton::upClick, this, &SpinEdit::stepUp);
+    ConnectHandler(buttons_, &SpinButton::downClick, this, &SpinEdit::stepDown);
     buttons_->installEventFilter(this);
     layoutButtons();
 }
@@ -253,7 +230,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
 bool SpinEdit::editorKeyPress(QKeyEvent* event)
 {
     const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = heldModifiers(event);
+    const Qt::KeyboardModifiers modifiers = HeldModifiers(*event);
 
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
         // One handler run: if the step's change handler fails, the key-down handler is skipped.
@@ -304,21 +281,14 @@ void SpinEdit::editorKeyRelease(QKeyEvent* event)
     if (event->isAutoRepeat())
         return;
     const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = heldModifiers(event);
+    const Qt::KeyboardModifiers modifiers = HeldModifiers(*event);
     RunHandler([&] { emit keyUp(key, modifiers); });
 }
 
 void SpinEdit::editorFocusIn(Qt::FocusReason reason)
 {
     entered_ = true;
-    // QLineEdit selects on Tab alone and regardless of the setting; the field selects on any
-    // entry but a click, and only when asked to.
-    if (!isEnteredByKeyboard(reason))
-        return;
-    if (selectOnKeyboardEntry_)
-        editor_->selectAll();
-    else
-        editor_->deselect();
+    ApplyEntrySelection(editor_, reason, selectOnKeyboardEntry_);
 }
 
 void SpinEdit::editorFocusOut(Qt::FocusReason reason)

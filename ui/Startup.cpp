@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 
 #include "calc/NumberText.h"
 #include "ui/About.h"
@@ -19,8 +18,6 @@ static void initPictures()
 
 namespace ui {
 namespace {
-
-QPointer<QWidget> mainWindow;
 
 const QString kApplicationTitle = QStringLiteral("Pitwise");
 
@@ -57,10 +54,6 @@ void PrepareApplication(const QLocale& regional)
     HintController::install();
 }
 
-QWidget* MainWindow() { return mainWindow; }
-
-void SetMainWindow(QWidget* window) { mainWindow = window; }
-
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
 
@@ -78,19 +71,17 @@ ProgramWindows::~ProgramWindows() { destroy(); }
 
 void ProgramWindows::destroy()
 {
-    if (aboutBox && AboutBox == aboutBox.get())
-        AboutBox = nullptr;
     aboutBox.reset();
     fGear.reset();
 }
 
-ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize)
+ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize, QStringList helpSearchPath)
 {
     ProgramWindows windows;
-    windows.fGear = std::make_unique<TfGear>(screenSize);
-    SetMainWindow(windows.fGear.get());
+    windows.fGear = std::make_unique<TfGear>(screenSize, std::move(helpSearchPath));
+    windows.fGear->setMainWindow(true);
     windows.aboutBox = std::make_unique<TAboutBox>();
-    AboutBox = windows.aboutBox.get();
+    windows.fGear->setAboutBox(windows.aboutBox.get());
     return windows;
 }
 

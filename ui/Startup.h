@@ -4,11 +4,12 @@
 // main window closes. The pieces are separate so that tests run the same sequence.
 #include <QLocale>
 #include <QSize>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 
-class QWidget;
+#include "ui/HelpViewer.h"
 
 namespace ui {
 
@@ -29,14 +30,10 @@ void LoadPictures();
 // QApplication.
 void PrepareApplication(const QLocale& regional = QLocale::system());
 
-// The main window is the one whose closing ends the program; closing any other window only hides
-// it. Start-up makes fGear the main window.
-QWidget* MainWindow();
-void SetMainWindow(QWidget* window);
-
 // The program's windows as start-up creates them: the main window first, then the About box,
-// which is hidden and becomes ui::AboutBox. Destroying them in the opposite order ends with
-// ui::AboutBox null again.
+// which is hidden and which the main window's About button shows. Destroying them goes the
+// opposite way. The main window is the one whose closing ends the program; closing any other
+// window only hides it.
 struct ProgramWindows {
     std::unique_ptr<TfGear> fGear;
     std::unique_ptr<TAboutBox> aboutBox;
@@ -47,12 +44,13 @@ struct ProgramWindows {
     ~ProgramWindows();
 
 private:
-    // The About box first, then the main window; ui::AboutBox never points at a destroyed box.
+    // The About box first, then the main window.
     void destroy();
 };
 
-// screenSize: as TfGear's (tests pass the screen sizes they need).
-ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize = std::nullopt);
+// screenSize and helpSearchPath: as TfGear's (tests pass the screens and folders they need).
+ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize = std::nullopt,
+                                    QStringList helpSearchPath = HelpSearchPath());
 
 // The program entry: the whole sequence; returns when the message loop ends.
 int RunPitwise(int argc, char* argv[]);

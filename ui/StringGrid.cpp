@@ -22,10 +22,25 @@ const QColor kCellTextColour(Qt::black);
 
 constexpr int kTextInset = 2;
 
+int extentOf(const GridAxis& axis, int index)
+{
+    return index < axis.fixedCount ? axis.fixedExtent : axis.cellExtent;
+}
+
+// The headings, then the scrollable ones from firstShown on that start within clientExtent.
+std::vector<int> shownOf(const GridAxis& axis, int firstShown, int clientExtent)
+{
+    std::vector<int> shown;
+    for (int i = 0; i < axis.fixedCount; ++i)
+        shown.push_back(i);
+    for (int i = firstShown; i < axis.count && axis.start(i, firstShown) < clientExtent; ++i)
+        shown.push_back(i);
+    return shown;
+}
+
 }  // namespace
 
-int LastFullyVisible(int firstShown, int fixedCount, int count, int fixedExtent, int cellExtent,
-                     int lineWidth, int clientExtent)
+int GridAxis::lastFullyVisible(int firstShown, int clientExtent) const
 {
     const int limit = clientExtent + lineWidth;
     int edge = fixedCount * (fixedExtent + lineWidth);
@@ -39,13 +54,11 @@ int LastFullyVisible(int firstShown, int fixedCount, int count, int fixedExtent,
     return last;
 }
 
-int FirstShownFor(int target, int firstShown, int fixedCount, int count, int fixedExtent,
-                  int cellExtent, int lineWidth, int clientExtent)
+int GridAxis::firstShownFor(int target, int firstShown, int clientExtent) const
 {
     if (target < firstShown)
         return target;
-    if (target <= LastFullyVisible(firstShown, fixedCount, count, fixedExtent, cellExtent,
-                                   lineWidth, clientExtent))
+    if (target <= lastFullyVisible(firstShown, clientExtent))
         return firstShown;
 
     const int limit = clientExtent + lineWidth;
@@ -60,6 +73,31 @@ int FirstShownFor(int target, int firstShown, int fixedCount, int count, int fix
     return first;
 }
 
+int GridAxis::maxFirstShown(int clientExtent) const
+{
+    return firstShownFor(count - 1, fixedCount, clientExtent);
+}
+
+int GridAxis::start(int index, int firstShown) const
+{
+    if (index < fixedCount)
+        return index * (fixedExtent + lineWidth);
+    if (index < firstShown)
+        return -1;
+    return fixedCount * (fixedExtent + lineWidth) + (index - firstShown) * (cellExtent + lineWidth);
+}
+
+int GridAxis::at(int position, int firstShown) const
+{
+    if (position < 0)
+        return -1;
+    const int fixedEdge = fixedCount * (fixedExtent + lineWidth);
+    const int index = position < fixedEdge
+                          ? position / (fixedExtent + lineWidth)
+                          : firstShown + (position - fixedEdge) / (cellExtent + lineWidth);
+    return index < count ? index : -1;
+}
+
 StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -70,109 +108,53 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
     updateScrollBars();
 }
 
-calc::GearChart& StringGrid::cells()
+void StringGrid::setChart(calc::GearChart chart)
 {
+    chart_ = std::move(chart);
     viewport()->update();
-    return chart_;
 }
 
 void StringGrid::setCol(int col)
 {
-    col = std::clamp(col, kFixedCols, colCount() - 1);
+    col = std::clamp(col, kColumns.fixedCount, kColumns.count - 1);
     if (col != col_)
         moveCurrent(col, row_);
 }
 
 void StringGrid::setRow(int row)
 {
-    row = std::clamp(row, kFixedRows, rowCount() - 1);
+    row = std::clamp(row, kRows.fixedCount, kRows.count - 1);
     if (row != row_)
         moveCurrent(col_, row);
 }
 
 int StringGrid::lastVisibleCol() const
 {
-    return LastFullyVisible(leftCol_, kFixedCols, colCount(), kColWidth, kColWidth, kLineWidth,
-                            viewport()->width());
+    return kColumns.lastFullyVisible(leftCol_, viewport()->width());
 }
 
 int StringGrid::lastVisibleRow() const
 {
-    return LastFullyVisible(topRow_, kFixedRows, rowCount(), kRowHeight, kRowHeight, kLineWidth,
-                            viewport()->height());
-}
-
-int StringGrid::maxLeftCol() const
-{
-    return FirstShownFor(colCount() - 1, kFixedCols, kFixedCols, colCount(), kColWidth, kColWidth,
-                         kLineWidth, viewport()->width());
-}
-
-int StringGrid::maxTopRow() const
-{
-    return FirstShownFor(rowCount() - 1, kFixedRows, kFixedRows, rowCount(), kRowHeight,
-                         kRowHeight, kLineWidth, viewport()->height());
-}
-
-int StringGrid::colLeft(int col) const
-{
-    if (col < kFixedCols)
-        return col * (kColWidth + kLineWidth);
-    if (col < leftCol_)
-        return -1;
-    return kFixedCols * (kColWidth + kLineWidth) + (col - leftCol_) * (kColWidth + kLineWidth);
-}
-
-int StringGrid::rowTop(int row) const
-{
-    if (row < kFixedRows)
-        return row * (kRowHeight + kLineWidth);
-    if (row < topRow_)
-        return -1;
-    return kFixedRows * (kRowHeight + kLineWidth) + (row - topRow_) * (kRowHeight + kLineWidth);
+    return kRows.lastFullyVisible(topRow_, viewport()->height());
 }
 
 QRect StringGrid::cellRect(int col, int row) const
 {
     if (col < 0 || col >= colCount() || row < 0 || row >= rowCount())
         return {};
-    const int x = colLeft(col);
-    const int y = rowTop(row);
+    const int x = kColumns.start(col, leftCol_);
+    const int y = kRows.start(row, topRow_);
     if (x < 0 || y < 0 || x >= viewport()->width() || y >= viewport()->height())
         return {};
-    return {x, y, kColWidth, kRowHeight};
-}
-
-// A line belongs to the cell before it, so that a click anywhere in the grid's drawn area hits a
-// cell.
-int StringGrid::colAt(int x) const
-{
-    if (x < 0)
-        return -1;
-    const int fixedEdge = kFixedCols * (kColWidth + kLineWidth);
-    const int col = x < fixedEdge ? x / (kColWidth + kLineWidth)
-                                  : leftCol_ + (x - fixedEdge) / (kColWidth + kLineWidth);
-    return col < colCount() ? col : -1;
-}
-
-int StringGrid::rowAt(int y) const
-{
-    if (y < 0)
-        return -1;
-    const int fixedEdge = kFixedRows * (kRowHeight + kLineWidth);
-    const int row = y < fixedEdge ? y / (kRowHeight + kLineWidth)
-                                  : topRow_ + (y - fixedEdge) / (kRowHeight + kLineWidth);
-    return row < rowCount() ? row : -1;
+    return {x, y, extentOf(kColumns, col), extentOf(kRows, row)};
 }
 
 void StringGrid::moveCurrent(int col, int row)
 {
-    col_ = std::clamp(col, kFixedCols, colCount() - 1);
-    row_ = std::clamp(row, kFixedRows, rowCount() - 1);
-    setTopLeft(FirstShownFor(col_, leftCol_, kFixedCols, colCount(), kColWidth, kColWidth,
-                             kLineWidth, viewport()->width()),
-               FirstShownFor(row_, topRow_, kFixedRows, rowCount(), kRowHeight, kRowHeight,
-                             kLineWidth, viewport()->height()));
+    col_ = std::clamp(col, kColumns.fixedCount, kColumns.count - 1);
+    row_ = std::clamp(row, kRows.fixedCount, kRows.count - 1);
+    setTopLeft(kColumns.firstShownFor(col_, leftCol_, viewport()->width()),
+               kRows.firstShownFor(row_, topRow_, viewport()->height()));
     viewport()->update();
 }
 
@@ -190,12 +172,14 @@ void StringGrid::updateScrollBars()
     // The ranges always take in the position itself, so that the bars never move the view by
     // clamping their values.
     QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(kFixedCols, std::max(maxLeftCol(), leftCol_));
+    horizontal->setRange(kColumns.fixedCount,
+                         std::max(kColumns.maxFirstShown(viewport()->width()), leftCol_));
     horizontal->setSingleStep(1);
     horizontal->setPageStep(std::max(1, lastVisibleCol() - leftCol_ + 1));
     horizontal->setValue(leftCol_);
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(kFixedRows, std::max(maxTopRow(), topRow_));
+    vertical->setRange(kRows.fixedCount,
+                       std::max(kRows.maxFirstShown(viewport()->height()), topRow_));
     vertical->setSingleStep(1);
     vertical->setPageStep(std::max(1, lastVisibleRow() - topRow_ + 1));
     vertical->setValue(topRow_);
@@ -217,8 +201,8 @@ void StringGrid::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     // A client that grew would otherwise leave empty space after the last cell while cells before
     // the first shown one stay hidden.
-    leftCol_ = std::min(leftCol_, maxLeftCol());
-    topRow_ = std::min(topRow_, maxTopRow());
+    leftCol_ = std::min(leftCol_, kColumns.maxFirstShown(viewport()->width()));
+    topRow_ = std::min(topRow_, kRows.maxFirstShown(viewport()->height()));
     updateScrollBars();
     viewport()->update();
 }
@@ -226,9 +210,10 @@ void StringGrid::resizeEvent(QResizeEvent* event)
 QSize StringGrid::sizeHint() const
 {
     const int frame = 2 * frameWidth();
-    return {kFixedCols * (kColWidth + kLineWidth) + 5 * (kColWidth + kLineWidth) + frame
+    // Five columns and ten rows besides the headings.
+    return {kColumns.start(kColumns.fixedCount + 5, kColumns.fixedCount) + frame
                 + verticalScrollBar()->sizeHint().width(),
-            kFixedRows * (kRowHeight + kLineWidth) + 10 * (kRowHeight + kLineWidth) + frame
+            kRows.start(kRows.fixedCount + 10, kRows.fixedCount) + frame
                 + horizontalScrollBar()->sizeHint().height()};
 }
 
@@ -253,12 +238,13 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         // The view moves by a page along with the current cell, as far as the ends allow.
         const int page = std::max(1, lastVisibleRow() - topRow_ + 1);
         const int step = event->key() == Qt::Key_PageDown ? page : -page;
-        setTopLeft(leftCol_, std::clamp(topRow_ + step, kFixedRows, maxTopRow()));
+        setTopLeft(leftCol_, std::clamp(topRow_ + step, kRows.fixedCount,
+                                        kRows.maxFirstShown(viewport()->height())));
         moveCurrent(col_, row_ + step);
         break;
     }
     case Qt::Key_Home:
-        moveCurrent(kFixedCols, ctrl ? kFixedRows : row_);
+        moveCurrent(kColumns.fixedCount, ctrl ? kRows.fixedCount : row_);
         break;
     case Qt::Key_End:
         moveCurrent(colCount() - 1, ctrl ? rowCount() - 1 : row_);
@@ -275,9 +261,9 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint pos = event->position().toPoint();
-    const int col = colAt(pos.x());
-    const int row = rowAt(pos.y());
-    if (col >= kFixedCols && row >= kFixedRows)
+    const int col = kColumns.at(pos.x(), leftCol_);
+    const int row = kRows.at(pos.y(), topRow_);
+    if (col >= kColumns.fixedCount && row >= kRows.fixedCount)
         moveCurrent(col, row);
 }
 
@@ -301,18 +287,8 @@ void StringGrid::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.fillRect(event->rect(), kCellColour);
 
-    const int width = viewport()->width();
-    const int height = viewport()->height();
-    std::vector<int> cols;
-    for (int c = 0; c < kFixedCols; ++c)
-        cols.push_back(c);
-    for (int c = leftCol_; c < colCount() && colLeft(c) < width; ++c)
-        cols.push_back(c);
-    std::vector<int> rows;
-    for (int r = 0; r < kFixedRows; ++r)
-        rows.push_back(r);
-    for (int r = topRow_; r < rowCount() && rowTop(r) < height; ++r)
-        rows.push_back(r);
+    const std::vector<int> cols = shownOf(kColumns, leftCol_, viewport()->width());
+    const std::vector<int> rows = shownOf(kRows, topRow_, viewport()->height());
 
     for (int r : rows)
         for (int c : cols)
@@ -323,15 +299,16 @@ void StringGrid::paintEvent(QPaintEvent* event)
     for (bool fixedPass : {false, true}) {
         for (int r : rows) {
             for (int c : cols) {
-                const bool fixed = c < kFixedCols || r < kFixedRows;
+                const bool fixed = c < kColumns.fixedCount || r < kRows.fixedCount;
                 if (fixed != fixedPass)
                     continue;
-                const int x = colLeft(c);
-                const int y = rowTop(r);
-                painter.fillRect(x + kColWidth, y, kLineWidth, kRowHeight + kLineWidth,
-                                 fixed ? kFixedLineColour : kLineColour);
-                painter.fillRect(x, y + kRowHeight, kColWidth + kLineWidth, kLineWidth,
-                                 fixed ? kFixedLineColour : kLineColour);
+                const int x = kColumns.start(c, leftCol_);
+                const int y = kRows.start(r, topRow_);
+                const int width = extentOf(kColumns, c);
+                const int height = extentOf(kRows, r);
+                const QColor& line = fixed ? kFixedLineColour : kLineColour;
+                painter.fillRect(x + width, y, kColumns.lineWidth, height + kRows.lineWidth, line);
+                painter.fillRect(x, y + height, width + kColumns.lineWidth, kRows.lineWidth, line);
             }
         }
     }
@@ -345,9 +322,10 @@ void StringGrid::paintEvent(QPaintEvent* event)
 
 void StringGrid::paintCell(QPainter& painter, int col, int row) const
 {
-    const QRect cell(colLeft(col), rowTop(row), kColWidth, kRowHeight);
+    const QRect cell(kColumns.start(col, leftCol_), kRows.start(row, topRow_),
+                     extentOf(kColumns, col), extentOf(kRows, row));
     QColor text = kCellTextColour;
-    if (col < kFixedCols || row < kFixedRows) {
+    if (col < kColumns.fixedCount || row < kRows.fixedCount) {
         painter.fillRect(cell, palette().color(QPalette::Button));
         painter.fillRect(cell.left(), cell.top(), cell.width(), 1, palette().color(QPalette::Light));
         painter.fillRect(cell.left(), cell.top(), 1, cell.height(), palette().color(QPalette::Light));

@@ -1,6 +1,6 @@
 #pragma once
 // The grid that shows the gear chart: 12 columns by 49 rows of texts, whose column 0 and row 0 are
-// headings that never scroll. The texts it shows are the chart it holds (cells()); nothing else is
+// headings that never scroll. The texts it shows are the chart it holds (chart()); nothing else is
 // kept, so a search over the chart reads exactly what the user sees.
 //
 // Every cell is 64 x 24 pixels with a 1-pixel line to its right and below it, whatever the window's
@@ -13,7 +13,7 @@
 // heading. Arrow keys move it by one cell, Page Up and Page Down by a page of rows (and the view
 // with it), Home and End to the first and last scrollable column, Ctrl+Home and Ctrl+End to the
 // first and last cell; a left click selects the cell under the pointer. A move scrolls the new
-// current cell into view by FirstShownFor, for columns and rows separately. Nothing can be edited,
+// current cell into view as GridAxis::firstShownFor says, for columns and rows separately. Nothing can be edited,
 // range-selected, sized or moved.
 #include <QAbstractScrollArea>
 
@@ -21,32 +21,43 @@
 
 namespace ui {
 
-// The first shown scrollable column (or row) after scrolling target into view, given the first
-// shown one now. Columns 0 to fixedCount - 1 are fixed, each fixedExtent wide; columns fixedCount
-// to count - 1 scroll, each cellExtent wide; every column has a lineWidth line after it.
-// clientExtent is the width of the area the columns are drawn in.
+// One direction of a grid: its columns across, or its rows down. The first fixedCount are
+// headings, each fixedExtent long, that never scroll; the rest, to count - 1, scroll and are each
+// cellExtent long; every one has a lineWidth line after it. clientExtent is the length of the area
+// they are drawn in.
 //
-// The last fully visible column is the last one, counting from firstShown, whose right line still
-// lies within clientExtent + lineWidth; firstShown itself always counts. A target from firstShown
-// to that column needs no scrolling; a target before firstShown becomes the first shown; a target
-// beyond becomes the last fully visible column, with the smallest first shown column that allows
-// it, unless it cannot be fully visible even as the first shown, in which case it is the first.
-// With the grid's columns (1 fixed, 12 in all, 64 wide, 1-pixel lines):
-//   FirstShownFor(7, 1, 1, 12, 64, 64, 1, 440)  -> 3   (columns 1 to 5 fit: 65 + 5 * 65 = 390)
-//   FirstShownFor(5, 1, 1, 12, 64, 64, 1, 440)  -> 1   (already fully visible)
-//   FirstShownFor(2, 4, 1, 12, 64, 64, 1, 440)  -> 2   (before the first shown)
-//   FirstShownFor(11, 1, 1, 12, 64, 64, 1, 100) -> 11  (does not fit even alone)
-// and with its rows (1 fixed, 49 in all, 24 high):
-//   FirstShownFor(48, 1, 1, 49, 24, 24, 1, 249) -> 40  (25 + 9 * 25 = 250 fits 249 + 1)
-int FirstShownFor(int target, int firstShown, int fixedCount, int count, int fixedExtent,
-                  int cellExtent, int lineWidth, int clientExtent);
+// The last fully visible one is the last, counting from firstShown, whose line still lies within
+// clientExtent + lineWidth; firstShown itself always counts. Scrolling a target into view: a
+// target from firstShown to the last fully visible needs no scrolling; one before firstShown
+// becomes the first shown; one beyond becomes the last fully visible, with the smallest first
+// shown that allows it, unless it cannot be fully visible even as the first shown, in which case
+// it is the first. With the grid's columns (1 fixed, 12 in all, 64 long, 1-pixel lines):
+//   kColumns.firstShownFor(7, 1, 440)   -> 3   (columns 1 to 5 fit: 65 + 5 * 65 = 390)
+//   kColumns.firstShownFor(5, 1, 440)   -> 1   (already fully visible)
+//   kColumns.firstShownFor(2, 4, 440)   -> 2   (before the first shown)
+//   kColumns.firstShownFor(11, 1, 100)  -> 11  (does not fit even alone)
+//   kColumns.lastFullyVisible(1, 440)   -> 5
+//   kColumns.lastFullyVisible(9, 440)   -> 11  (none after the last)
+// and with its rows (1 fixed, 49 in all, 24 long):
+//   kRows.firstShownFor(48, 1, 249)     -> 40  (25 + 9 * 25 = 250 fits 249 + 1)
+struct GridAxis {
+    int fixedCount;
+    int count;
+    int fixedExtent;
+    int cellExtent;
+    int lineWidth;
 
-// The last fully visible column (or row) when firstShown is the first shown, in the terms of
-// FirstShownFor; at least firstShown.
-//   LastFullyVisible(1, 1, 12, 64, 64, 1, 440) -> 5
-//   LastFullyVisible(9, 1, 12, 64, 64, 1, 440) -> 11  (no column after the last)
-int LastFullyVisible(int firstShown, int fixedCount, int count, int fixedExtent, int cellExtent,
-                     int lineWidth, int clientExtent);
+    int lastFullyVisible(int firstShown, int clientExtent) const;
+    int firstShownFor(int target, int firstShown, int clientExtent) const;
+    // The largest first shown there is any point in: the one that shows the last fully, as
+    // scrolling to it would.
+    int maxFirstShown(int clientExtent) const;
+    // Where one starts in the drawn area, or -1 while it is scrolled out before firstShown.
+    int start(int index, int firstShown) const;
+    // The one drawn at a position, or -1 where there is none. A line belongs to the one before
+    // it, so that every position of the drawn area hits one.
+    int at(int position, int firstShown) const;
+};
 
 class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
@@ -58,17 +69,14 @@ class StringGrid : public QAbstractScrollArea {
     Q_PROPERTY(int rowCount READ rowCount CONSTANT)
 
 public:
-    static constexpr int kFixedCols = 1;
-    static constexpr int kFixedRows = 1;
-    static constexpr int kColWidth = 64;
-    static constexpr int kRowHeight = 24;
-    static constexpr int kLineWidth = 1;
+    static constexpr GridAxis kColumns{1, calc::GearChart::kColumns, 64, 64, 1};
+    static constexpr GridAxis kRows{1, calc::GearChart::kRows, 24, 24, 1};
 
     explicit StringGrid(QWidget* parent = nullptr);
 
-    // The texts shown. Writing through the non-const overload repaints the grid.
-    calc::GearChart& cells();
-    const calc::GearChart& cells() const { return chart_; }
+    // The texts shown.
+    const calc::GearChart& chart() const { return chart_; }
+    void setChart(calc::GearChart chart);
 
     // The current cell. An assignment of the value already current does nothing; any other moves
     // the current cell and scrolls it into view. Values outside the scrollable columns (rows) are
@@ -82,8 +90,8 @@ public:
     int leftCol() const { return leftCol_; }
     int topRow() const { return topRow_; }
 
-    int colCount() const { return calc::GearChart::kColumns; }
-    int rowCount() const { return calc::GearChart::kRows; }
+    int colCount() const { return kColumns.count; }
+    int rowCount() const { return kRows.count; }
 
     // The last fully visible scrollable column and row (at least leftCol and topRow).
     int lastVisibleCol() const;
@@ -105,15 +113,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // The column (row) shown at a viewport x (y), or -1 where there is none.
-    int colAt(int x) const;
-    int rowAt(int y) const;
-    int colLeft(int col) const;
-    int rowTop(int row) const;
-    // The largest leftCol (topRow) there is any point in: the one that shows the last column (row)
-    // fully, as scrolling to it would.
-    int maxLeftCol() const;
-    int maxTopRow() const;
     void moveCurrent(int col, int row);
     void setTopLeft(int leftCol, int topRow);
     void updateScrollBars();
@@ -121,10 +120,10 @@ private:
     void paintFocusRect(class QPainter& painter, const QRect& cell) const;
 
     calc::GearChart chart_;
-    int col_ = kFixedCols;
-    int row_ = kFixedRows;
-    int leftCol_ = kFixedCols;
-    int topRow_ = kFixedRows;
+    int col_ = kColumns.fixedCount;
+    int row_ = kRows.fixedCount;
+    int leftCol_ = kColumns.fixedCount;
+    int topRow_ = kRows.fixedCount;
     // Set while the scroll bars are being brought in line with leftCol_ and topRow_, so that their
     // own value changes are not taken for the user's scrolling.
     bool syncingScrollBars_ = false;

@@ -1,45 +1,25 @@
-// The weight page: the four corner weights beside the wheels of the kart picture, the total and
-// the four percentages in the column on the right.
-#include "ui/Gear.h"
+#include "ui/WeightPage.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <QResizeEvent>
+
+#include <string>
 
 #include "calc/Weight.h"
 #include "ui/Accessible.h"
 #include "ui/Events.h"
+#include "ui/FittedLabel.h"
+#include "ui/Modifiers.h"
 #include "ui/Picture.h"
 #include "ui/ReadOnlyEdit.h"
 #include "ui/SpinEdit.h"
 
-#include <QEvent>
-#include <QFont>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
-
 namespace ui {
 namespace {
 
-// Labels keep the size of their text, also when the window's font steps change it after the page
-// is built: the headings and captions would be cut off or leave a gap otherwise.
-class AutoSizeLabel : public QLabel {
-public:
-    AutoSizeLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { adjustSize(); }
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
-            adjustSize();
-    }
-};
-
-void setHint(QWidget* control, const QString& name, const QString& hint)
-{
-    control->setProperty("hint", hint);
-    SetAccessibleText(control, name, hint);
-}
-
 struct Corner {
+    SpinEdit* WeightPage::*field;
     const char* name;
     int x, y;
     int initialValue;
@@ -47,6 +27,7 @@ struct Corner {
 };
 
 struct Percentage {
+    QLineEdit* WeightPage::*field;
     const char* name;
     int y;  // of the field; its caption and "%" sit 8 pixels lower, on the text's baseline
     const char* caption;
@@ -68,31 +49,39 @@ constexpr int kResultHeight = 27;
 constexpr int kPercentSignX = 435;
 constexpr int kCaptionBelowField = 8;
 
+void setHint(QWidget* control, const QString& name, const QString& hint)
+{
+    control->setProperty("hint", hint);
+    SetAccessibleText(control, name, hint);
+}
+
 }  // namespace
 
-void TfGear::buildWeightPage(QWidget* page)
+WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : QWidget(parent)
 {
-    // Created first so that it lies beneath every other control of the page; the layout keeps it
-    // filling the page whatever size the page takes, while the other controls stay where placed.
-    Image2 = new Picture(QStringLiteral(":/pitwise/background-kart.svg"), page);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    auto* fill = new QVBoxLayout(page);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSpacing(0);
-    fill->addWidget(Image2);
+    setObjectName(QStringLiteral("page0"));
+    build(scale);
+    // Only now, so that nothing is raised while the page is built.
+    connectHandlers();
+}
 
-    const Corner corners[] = {
-        {"seLFL", 16, 106, 60, "Left Front"},
-        {"seRF", 225, 108, 60, "Right Front"},
-        {"seLR", 8, 264, 90, "Left Rear"},
-        {"seRR", 240, 264, 90, "Right Rear"},
+void WeightPage::build(const DesignScale& scale)
+{
+    // Created first so that it lies beneath every other control of the page.
+    Image2 = new Picture(QStringLiteral(":/pitwise/background-kart.svg"), this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(rect());
+
+    static constexpr Corner kCorners[] = {
+        {&WeightPage::seLFL, "seLFL", 16, 106, 60, "Left Front"},
+        {&WeightPage::seRF, "seRF", 225, 108, 60, "Right Front"},
+        {&WeightPage::seLR, "seLR", 8, 264, 90, "Left Rear"},
+        {&WeightPage::seRR, "seRR", 240, 264, 90, "Right Rear"},
     };
-    SpinEdit** cornerFields[] = {&seLFL, &seRF, &seLR, &seRR};
-    for (int i = 0; i < 4; ++i) {
-        const Corner& corner = corners[i];
-        auto* field = new SpinEdit(page);
+    for (const Corner& corner : kCorners) {
+        auto* field = new SpinEdit(this);
         field->setObjectName(QLatin1String(corner.name));
-        field->setGeometry(scaledRect(corner.x, corner.y, kCornerWidth, kCornerHeight));
+        field->setGeometry(scale.rect(corner.x, corner.y, kCornerWidth, kCornerHeight));
         field->setRange(kMinWeight, kMaxWeight);
         field->setIncrement(kStep);
         field->setMaxLength(kMaxWeightDigits);
@@ -100,77 +89,82 @@ void TfGear::buildWeightPage(QWidget* page)
         field->setSelectOnKeyboardEntry(true);
         field->setValue(corner.initialValue);
         setHint(field, QLatin1String(corner.hint), QLatin1String(corner.hint));
-        *cornerFields[i] = field;
+        this->*corner.field = field;
     }
-    QWidget::setTabOrder(seLFL, seRF);
-    QWidget::setTabOrder(seRF, seLR);
-    QWidget::setTabOrder(seLR, seRR);
+    setTabOrder(seLFL, seRF);
+    setTabOrder(seRF, seLR);
+    setTabOrder(seLR, seRR);
 
     QFont heading;
     heading.setBold(true);
     heading.setUnderline(true);
 
-    Label10 = new AutoSizeLabel(QStringLiteral("Percentages"), page);
+    Label10 = new FittedLabel(QStringLiteral("Percentages"), this);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setFont(heading);
-    Label10->move(scaled(336), scaled(32));
+    Label10->move(scale.point(336, 32));
 
-    const Percentage percentages[] = {
-        {"eFront", 72, "Front  ", 331, "LF + RF / Total * 100"},
-        {"eLeft", 115, "Left  ", 341, "LF + LR / Total * 100"},
-        {"eCross", 157, "Cross  ", 327, "LR + RF / Total * 100"},
-        {"eRear", 200, "Rear  ", 335, "LR + RR / Total * 100"},
+    static constexpr Percentage kPercentages[] = {
+        {&WeightPage::eFront, "eFront", 72, "Front  ", 331, "LF + RF / Total * 100"},
+        {&WeightPage::eLeft, "eLeft", 115, "Left  ", 341, "LF + LR / Total * 100"},
+        {&WeightPage::eCross, "eCross", 157, "Cross  ", 327, "LR + RF / Total * 100"},
+        {&WeightPage::eRear, "eRear", 200, "Rear  ", 335, "LR + RR / Total * 100"},
     };
-    QLineEdit** percentageFields[] = {&eFront, &eLeft, &eCross, &eRear};
-    for (int i = 0; i < 4; ++i) {
-        const Percentage& percentage = percentages[i];
+    for (const Percentage& percentage : kPercentages) {
         const QString caption = QLatin1String(percentage.caption);
-        auto* captionLabel = new AutoSizeLabel(caption, page);
-        captionLabel->move(scaled(percentage.captionX), scaled(percentage.y + kCaptionBelowField));
+        auto* captionLabel = new FittedLabel(caption, this);
+        captionLabel->move(scale.point(percentage.captionX, percentage.y + kCaptionBelowField));
 
-        auto* field = new ReadOnlyEdit(page);
+        auto* field = new ReadOnlyEdit(this);
         field->setObjectName(QLatin1String(percentage.name));
-        field->setGeometry(scaledRect(kPercentageX, percentage.y, kPercentageWidth, kResultHeight));
+        field->setGeometry(scale.rect(kPercentageX, percentage.y, kPercentageWidth, kResultHeight));
         field->setFocusPolicy(Qt::ClickFocus);
         setHint(field, caption.trimmed(), QLatin1String(percentage.hint));
         captionLabel->setBuddy(field);
-        *percentageFields[i] = field;
+        this->*percentage.field = field;
 
-        auto* percentSign = new AutoSizeLabel(QStringLiteral("%"), page);
-        percentSign->move(scaled(kPercentSignX), scaled(percentage.y + kCaptionBelowField));
+        auto* percentSign = new FittedLabel(QStringLiteral("%"), this);
+        percentSign->move(scale.point(kPercentSignX, percentage.y + kCaptionBelowField));
     }
 
-    Label19 = new AutoSizeLabel(QStringLiteral("Total Weight"), page);
+    Label19 = new FittedLabel(QStringLiteral("Total Weight"), this);
     Label19->setObjectName(QStringLiteral("Label19"));
     Label19->setFont(heading);
-    Label19->move(scaled(340), scaled(248));
+    Label19->move(scale.point(340, 248));
 
-    eTotal = new ReadOnlyEdit(page);
+    eTotal = new ReadOnlyEdit(this);
     eTotal->setObjectName(QStringLiteral("eTotal"));
-    eTotal->setGeometry(scaledRect(348, 272, 89, kResultHeight));
+    eTotal->setGeometry(scale.rect(348, 272, 89, kResultHeight));
     eTotal->setFocusPolicy(Qt::ClickFocus);
     setHint(eTotal, QStringLiteral("Total Weight"), QStringLiteral("LR + RR  + LF + RF"));
 }
 
-void TfGear::connectWeightPage()
+void WeightPage::connectHandlers()
 {
     for (SpinEdit* field : {seLFL, seRF, seLR, seRR}) {
-        connect(field, &SpinEdit::changed, this,
-                [this, field] { RunHandler([this, field] { seLRChange(field); }); });
-        connect(field, &SpinEdit::exited, this,
-                [this, field] { RunHandler([this, field] { seLRExit(field); }); });
-        connect(field, &SpinEdit::keyDown, this,
-                [this, field](int key, Qt::KeyboardModifiers modifiers) {
-                    RunHandler([=, this] { seLFLKeyDown(field, key, modifiers); });
-                });
-        connect(field, &SpinEdit::keyUp, this,
-                [this, field](int key, Qt::KeyboardModifiers modifiers) {
-                    RunHandler([=, this] { seLFLKeyUp(field, key, modifiers); });
-                });
+        ConnectHandler(field, &SpinEdit::changed, this, &WeightPage::seLRChange);
+        ConnectHandler(field, &SpinEdit::exited, this, [this, field] { seLRExit(field); });
+        ConnectHandler(field, &SpinEdit::keyDown, this,
+                       [this, field](int, Qt::KeyboardModifiers modifiers) {
+                           seLFLKeyDown(field, modifiers);
+                       });
+        ConnectHandler(field, &SpinEdit::keyUp, this, [this, field] { seLFLKeyUp(field); });
     }
 }
 
-void TfGear::recalculateWeights()
+void WeightPage::setHeadingPixelSize(int pixels)
+{
+    // Label19 first, then Label10, as the window's font steps go.
+    for (QLabel* heading : {Label19, Label10}) {
+        QFont font = heading->font();
+        font.setPixelSize(pixels);
+        heading->setFont(font);
+    }
+}
+
+QWidget* WeightPage::firstTabStop() const { return seLFL; }
+
+void WeightPage::recalculate()
 {
     // Each text goes into its field as soon as it is made, so a division that fails part-way
     // leaves the total written and the percentages as they were.
@@ -189,25 +183,27 @@ void TfGear::recalculateWeights()
         });
 }
 
-void TfGear::seLRChange(SpinEdit*) { recalculateWeights(); }
+void WeightPage::seLRChange() { recalculate(); }
 
-void TfGear::seLRExit(SpinEdit* sender)
+void WeightPage::seLRExit(SpinEdit* sender)
 {
     // A text that does not parse reads as 1 and so becomes "1" too.
     if (sender->value() <= kMinWeight)
         sender->setValue(kMinWeight);
 }
 
-void TfGear::seLFLKeyDown(SpinEdit* sender, int, Qt::KeyboardModifiers modifiers)
+void WeightPage::seLFLKeyDown(SpinEdit* sender, Qt::KeyboardModifiers modifiers)
 {
-    constexpr Qt::KeyboardModifiers kHeld = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((modifiers & kHeld) == Qt::ShiftModifier)
+    if (IsExactly(modifiers, Qt::ShiftModifier))
         sender->setIncrement(kShiftStep);
 }
 
-void TfGear::seLFLKeyUp(SpinEdit* sender, int, Qt::KeyboardModifiers)
+void WeightPage::seLFLKeyUp(SpinEdit* sender) { sender->setIncrement(kStep); }
+
+void WeightPage::resizeEvent(QResizeEvent* event)
 {
-    sender->setIncrement(kStep);
+    QWidget::resizeEvent(event);
+    Image2->setGeometry(rect());
 }
 
 }  // namespace ui

@@ -62,7 +62,6 @@ void AboutBoxTest::init()
     windows = ui::CreateProgramWindows();
     fGear = windows.fGear.get();
     box = windows.aboutBox.get();
-    QCOMPARE(ui::AboutBox, box);
     fGear->show();
     QVERIFY(QTest::qWaitForWindowExposed(fGear));
 }
@@ -73,7 +72,6 @@ void AboutBoxTest::cleanup()
     { const ui::ProgramWindows closing = std::move(windows); }
     box = nullptr;
     fGear = nullptr;
-    QCOMPARE(ui::AboutBox, nullptr);
 }
 
 QWidget* AboutBoxTest::toolbarButton(const char* name) const

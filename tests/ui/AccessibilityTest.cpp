@@ -23,6 +23,7 @@
 #include "ui/SpinEdit.h"
 #include "ui/StringGrid.h"
 #include "ui/Startup.h"
+#include "tests/support/Controls.h"
 
 using ui::TfGear;
 
@@ -117,13 +118,11 @@ void AccessibilityTest::initTestCase()
 {
     calc::SetDecimalMark('.');
     ui::PrepareApplication(QLocale::c());
-    ui::SetHelpSearchPath({QStringLiteral(PITWISE_BUILT_HELP_DIR)});
 }
 
 void AccessibilityTest::init()
 {
-    ui::ShiftHeld = false;
-    windows_ = ui::CreateProgramWindows();
+    windows_ = ui::CreateProgramWindows(std::nullopt, {QStringLiteral(PITWISE_BUILT_HELP_DIR)});
     windows_.fGear->show();
     QVERIFY(QTest::qWaitForWindowActive(windows_.fGear.get()));
 }
@@ -136,9 +135,9 @@ void AccessibilityTest::cleanup()
 void AccessibilityTest::showPage(int page)
 {
     TfGear& w = *windows_.fGear;
-    ui::SpeedButton* button = page == kGearPage    ? w.sbData
-                              : page == kChartPage ? w.sbChart
-                                                   : w.SpeedButton4;
+    ui::SpeedButton* button = page == kGearPage    ? find::sbData(w)
+                              : page == kChartPage ? find::sbChart(w)
+                                                   : find::SpeedButton4(w);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(w.page(), page);
 }
@@ -306,7 +305,7 @@ void AccessibilityTest::tabGoesRoundThePage()
     QFETCH(QStringList, stops);
 
     TfGear& w = *windows_.fGear;
-    QCOMPARE(focusedControl(), w.seEG);
+    QCOMPARE(focusedControl(), find::seEG(w));
     if (page != kGearPage)
         showPage(page);
     QCOMPARE(focusedControl()->objectName(), stops.front());
@@ -351,7 +350,7 @@ void AccessibilityTest::functionKeysShowPages()
     // Step past the first stop, so that a move to the first stop of the same page would show.
     if (fromPage != kChartPage) {
         QTest::keyClick(keyTarget(&w), Qt::Key_Tab);
-        QVERIFY(focusedControl() != w.seEG && focusedControl() != w.seLFL);
+        QVERIFY(focusedControl() != find::seEG(w) && focusedControl() != find::seLFL(w));
     }
     QWidget* before = focusedControl();
 
@@ -361,19 +360,19 @@ void AccessibilityTest::functionKeysShowPages()
     QCOMPARE(focusedControl()->objectName(), page == fromPage ? before->objectName() : focus);
     if (page == kChartPage) {
         // The Chart button's search ran: 4.00 at 15 and 60 teeth.
-        QCOMPARE(w.sgGear->col(), 7);
-        QCOMPARE(w.sgGear->row(), 8);
+        QCOMPARE(find::sgGear(w)->col(), 7);
+        QCOMPARE(find::sgGear(w)->row(), 8);
     }
 }
 
 void AccessibilityTest::functionKeyOnAResultField()
 {
     TfGear& w = *windows_.fGear;
-    QTest::mouseClick(w.eRatio, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), w.eRatio);
-    QTest::keyClick(w.eRatio, Qt::Key_F4);
+    QTest::mouseClick(find::eRatio(w), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), find::eRatio(w));
+    QTest::keyClick(find::eRatio(w), Qt::Key_F4);
     QCOMPARE(w.page(), kWeightPage);
-    QCOMPARE(focusedControl(), w.seLFL);
+    QCOMPARE(focusedControl(), find::seLFL(w));
 }
 
 void AccessibilityTest::functionKeysWithModifiersDoNothing_data()
@@ -393,10 +392,10 @@ void AccessibilityTest::functionKeysWithModifiersDoNothing()
     QTest::keyPress(target, Qt::Key_F4, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(w.page(), kGearPage);
     // The key preview had the key first as always: exactly Shift held sets the flag.
-    QCOMPARE(ui::ShiftHeld, modifiers == Qt::ShiftModifier);
+    QCOMPARE(w.shiftHeld(), modifiers == Qt::ShiftModifier);
     QTest::keyRelease(target, Qt::Key_F4, Qt::KeyboardModifiers(modifiers));
-    QVERIFY(!ui::ShiftHeld);
-    QCOMPARE(focusedControl(), w.seEG);
+    QVERIFY(!w.shiftHeld());
+    QCOMPARE(focusedControl(), find::seEG(w));
 }
 
 void AccessibilityTest::f1OpensHelp()
@@ -416,7 +415,7 @@ void AccessibilityTest::f1OpensHelp()
     QTest::qWait(50);
     watch.stop();
     QCOMPARE(complaint, QString());
-    QCOMPARE(ui::HelpFile(), QStringLiteral("pitwse.hlp"));
+    QCOMPARE(w.helpFile(), QStringLiteral("pitwse.hlp"));
     auto* viewer = w.findChild<QTextBrowser*>(QStringLiteral("helpViewer"));
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());

@@ -21,8 +21,8 @@
 
 #include <memory>
 
-#include "ErrorBoxWatcher.h"
-#include "UserInput.h"
+#include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/UserInput.h"
 #include "calc/NumberText.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -33,6 +33,7 @@
 #include "ui/Startup.h"
 #include "ui/StringGrid.h"
 #include "ui/TireEdit.h"
+#include "tests/support/Controls.h"
 
 using ui::SpinEdit;
 using ui::TfGear;
@@ -84,6 +85,7 @@ private:
     void backToTheWindow();
 
     std::unique_ptr<ErrorBoxWatcher> boxes_;
+    QStringList helpFolders_ = ui::HelpSearchPath();
     ui::ProgramWindows windows_;
     TfGear* w_ = nullptr;
 };
@@ -96,9 +98,8 @@ void BadInputTest::start(const QLocale& regional)
         const ui::ProgramWindows closing = std::move(windows_);
     }
     ui::PrepareApplication(regional);
-    ui::ShiftHeld = false;
     boxes_ = std::make_unique<ErrorBoxWatcher>();
-    windows_ = ui::CreateProgramWindows();
+    windows_ = ui::CreateProgramWindows(std::nullopt, helpFolders_);
     w_ = windows_.fGear.get();
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_));
@@ -113,17 +114,16 @@ void BadInputTest::cleanup()
     }
     w_ = nullptr;
     boxes_.reset();
-    ui::SetHelpSearchPath({});
+    helpFolders_ = ui::HelpSearchPath();
     // The decimal mark is the process's; the next test starts from the point again.
     ui::PrepareApplication(QLocale::c());
     QCOMPARE(calc::DecimalMark(), '.');
-    ui::ShiftHeld = false;
 }
 
 Weights BadInputTest::shownWeights() const
 {
-    return {w_->eTotal->text(), w_->eFront->text(), w_->eRear->text(), w_->eCross->text(),
-            w_->eLeft->text()};
+    return {find::eTotal(w_)->text(), find::eFront(w_)->text(), find::eRear(w_)->text(), find::eCross(w_)->text(),
+            find::eLeft(w_)->text()};
 }
 
 void BadInputTest::compareWeights(const Weights& expected)
@@ -138,7 +138,7 @@ void BadInputTest::compareWeights(const Weights& expected)
 
 void BadInputTest::showWeightPage()
 {
-    QTest::mouseClick(w_->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton4(w_), Qt::LeftButton);
     QCOMPARE(w_->page(), 0);
 }
 
@@ -197,7 +197,7 @@ void BadInputTest::megabytePasteIsCutToThreeCharacters()
     QFETCH(Weights, weightsAfterLeaving);
 
     showWeightPage();
-    SpinEdit* field = w_->seLR;
+    SpinEdit* field = find::seLR(w_);
     enterAndSelectAll(field);
     QSignalSpy changes(field, &SpinEdit::changed);
     userinput::paste(field->editor(), clipboard);
@@ -233,7 +233,7 @@ void BadInputTest::nonAsciiTypedIsRefused()
 {
     QFETCH(QString, character);
     showWeightPage();
-    SpinEdit* field = w_->seLFL;
+    SpinEdit* field = find::seLFL(w_);
     userinput::clickText(field);
     QTRY_VERIFY(field->editor()->hasFocus());
     const Weights before = shownWeights();
@@ -259,7 +259,7 @@ void BadInputTest::nonAsciiFromAnInputMethodIsRefused()
 {
     QFETCH(QString, character);
     showWeightPage();
-    SpinEdit* field = w_->seLFL;
+    SpinEdit* field = find::seLFL(w_);
     enterAndSelectAll(field);
     QVERIFY(field->editor()->inputMethodQuery(Qt::ImEnabled).toBool());
     const Weights before = shownWeights();
@@ -308,16 +308,16 @@ void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields()
     QCOMPARE(editor->text(), textBefore);
     // The results still those of the design values: 60 / 15, 5500 rpm on 33 inches; 120, 180,
     // 150, 150 of 300.
-    QCOMPARE(w_->eRatio->text(), QStringLiteral("4.000"));
-    QCOMPARE(w_->eSpeed->text(), QStringLiteral("42.969"));
-    QCOMPARE(w_->lTC->text(), QStringLiteral("33.000"));
-    QCOMPARE(w_->lNTC->text(), QStringLiteral("33.000"));
-    QCOMPARE(w_->eNewRatio->text(), QStringLiteral("4.000"));
+    QCOMPARE(find::eRatio(w_)->text(), QStringLiteral("4.000"));
+    QCOMPARE(find::eSpeed(w_)->text(), QStringLiteral("42.969"));
+    QCOMPARE(find::lTC(w_)->text(), QStringLiteral("33.000"));
+    QCOMPARE(find::lNTC(w_)->text(), QStringLiteral("33.000"));
+    QCOMPARE(find::eNewRatio(w_)->text(), QStringLiteral("4.000"));
     compareWeights({"300", "40", "60", "50", "50"});
     // The Chart button still reads the new ratio.
-    QTest::mouseClick(w_->sbChart, Qt::LeftButton);
-    QCOMPARE(w_->sgGear->col(), 7);
-    QCOMPARE(w_->sgGear->row(), 8);
+    QTest::mouseClick(find::sbChart(w_), Qt::LeftButton);
+    QCOMPARE(find::sgGear(w_)->col(), 7);
+    QCOMPARE(find::sgGear(w_)->row(), 8);
     QVERIFY(boxes_->seen().empty());
 }
 
@@ -340,7 +340,7 @@ void BadInputTest::enterInACornerFieldIsRefused()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     showWeightPage();
-    SpinEdit* field = w_->seRF;
+    SpinEdit* field = find::seRF(w_);
     userinput::clickText(field);
     QTRY_VERIFY(field->editor()->hasFocus());
     // Typed first, so that a refused Enter must leave a text that is not the design value.
@@ -364,7 +364,7 @@ void BadInputTest::enterInACornerFieldIsRefused()
 void BadInputTest::negativeWeightBringingTheTotalToZero()
 {
     showWeightPage();
-    for (SpinEdit* field : {w_->seLFL, w_->seRF, w_->seLR}) {
+    for (SpinEdit* field : {find::seLFL(w_), find::seRF(w_), find::seLR(w_)}) {
         enterAndSelectAll(field);
         userinput::typeText(field->editor(), QStringLiteral("1"));
         leave(field);
@@ -372,7 +372,7 @@ void BadInputTest::negativeWeightBringingTheTotalToZero()
     // 2, 91, 2, 2 of 93.
     compareWeights({"93", "2", "98", "2", "2"});
 
-    SpinEdit* field = w_->seRR;
+    SpinEdit* field = find::seRR(w_);
     enterAndSelectAll(field);
     userinput::typeText(field->editor(), QStringLiteral("-"));
     // A lone minus reads as 1: 2 of 4 everywhere.
@@ -437,9 +437,11 @@ void BadInputTest::unusableHelpFile()
         if (probe.open(QIODevice::ReadOnly))
             QSKIP("This user reads files without read permission (root).");
     }
-    ui::SetHelpSearchPath({folder.path()});
+    // A window of its own that looks for its help file there only.
+    helpFolders_ = {folder.path()};
+    start(QLocale::c());
 
-    QTest::mouseClick(w_->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton2(w_), Qt::LeftButton);
     QCOMPARE(boxes_->seen().size(), std::size_t(1));
     const SeenErrorBox& box = boxes_->seen().front();
     QVERIFY2(box.text.contains(message), qPrintable(box.text));
@@ -453,8 +455,8 @@ void BadInputTest::unusableHelpFile()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     backToTheWindow();
     showWeightPage();
-    enterAndSelectAll(w_->seLFL);
-    userinput::typeText(w_->seLFL->editor(), QStringLiteral("5"));
+    enterAndSelectAll(find::seLFL(w_));
+    userinput::typeText(find::seLFL(w_)->editor(), QStringLiteral("5"));
     compareWeights({"245", "27", "73", "61", "39"});
     QCOMPARE(boxes_->seen().size(), std::size_t(1));
 }
@@ -465,46 +467,46 @@ void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
     QCOMPARE(calc::DecimalMark(), ',');
 
     // 60 / 15 = 4; 5500 / 4 * 33 / 1056 = 42.96875.
-    QCOMPARE(w_->eRatio->text(), QStringLiteral("4,000"));
-    QCOMPARE(w_->eSpeed->text(), QStringLiteral("42,969"));
-    QCOMPARE(w_->lTC->text(), QStringLiteral("33,000"));
-    QCOMPARE(w_->lNTC->text(), QStringLiteral("33,000"));
-    QCOMPARE(w_->eNewRatio->text(), QStringLiteral("4,000"));
+    QCOMPARE(find::eRatio(w_)->text(), QStringLiteral("4,000"));
+    QCOMPARE(find::eSpeed(w_)->text(), QStringLiteral("42,969"));
+    QCOMPARE(find::lTC(w_)->text(), QStringLiteral("33,000"));
+    QCOMPARE(find::lNTC(w_)->text(), QStringLiteral("33,000"));
+    QCOMPARE(find::eNewRatio(w_)->text(), QStringLiteral("4,000"));
 
-    const calc::GearChart& chart = w_->sgGear->cells();
+    const calc::GearChart& chart = find::sgGear(w_)->chart();
     QCOMPARE(chart.cell(7, 8), std::string("   4,00"));
     QCOMPARE(chart.cell(11, 1), std::string("   2,79"));
     QCOMPARE(chart.cell(1, 48), std::string("   11,10"));
     QCOMPARE(chart.cell(7, 0), std::string("      15"));
 
     // The search reads "4,000" and the chart's own texts with the same mark.
-    QTest::mouseClick(w_->sbChart, Qt::LeftButton);
+    QTest::mouseClick(find::sbChart(w_), Qt::LeftButton);
     QCOMPARE(w_->page(), 1);
-    QCOMPARE(w_->sgGear->col(), 7);
-    QCOMPARE(w_->sgGear->row(), 8);
+    QCOMPARE(find::sgGear(w_)->col(), 7);
+    QCOMPARE(find::sgGear(w_)->row(), 8);
 
     // One sixteenth up: 33.0625 inches; 5500 / 4 * 33.0625 / 1056 = 43.0501; the new ratio
     // 4 * (33 / 33.0625) = 3.9924.
-    QTest::mouseClick(w_->sbData, Qt::LeftButton);
-    QTest::mouseClick(w_->sbTC, Qt::LeftButton, {}, userinput::arrowPoint(w_->sbTC, true));
-    QCOMPARE(w_->eTC->text(), QStringLiteral("33 1/16"));
-    QCOMPARE(w_->lTC->text(), QStringLiteral("33,063"));
-    QCOMPARE(w_->eSpeed->text(), QStringLiteral("43,050"));
-    QCOMPARE(w_->eNewRatio->text(), QStringLiteral("3,992"));
-    QTest::mouseClick(w_->sbChart, Qt::LeftButton);
-    QCOMPARE(w_->sgGear->col(), 7);
-    QCOMPARE(w_->sgGear->row(), 8);
+    QTest::mouseClick(find::sbData(w_), Qt::LeftButton);
+    QTest::mouseClick(find::sbTC(w_), Qt::LeftButton, {}, userinput::arrowPoint(find::sbTC(w_), true));
+    QCOMPARE(find::eTC(w_)->text(), QStringLiteral("33 1/16"));
+    QCOMPARE(find::lTC(w_)->text(), QStringLiteral("33,063"));
+    QCOMPARE(find::eSpeed(w_)->text(), QStringLiteral("43,050"));
+    QCOMPARE(find::eNewRatio(w_)->text(), QStringLiteral("3,992"));
+    QTest::mouseClick(find::sbChart(w_), Qt::LeftButton);
+    QCOMPARE(find::sgGear(w_)->col(), 7);
+    QCOMPARE(find::sgGear(w_)->row(), 8);
 
     // The weight fields take "," as a typed character and no longer ".": "1,5" is no integer and
     // reads as 1 (120, 91, 61, 61 of 211); "1.5" types as "15" (120, 105, 75, 75 of 225).
     showWeightPage();
-    enterAndSelectAll(w_->seLR);
-    userinput::typeText(w_->seLR->editor(), QStringLiteral("1,5"));
-    QCOMPARE(w_->seLR->text(), QStringLiteral("1,5"));
+    enterAndSelectAll(find::seLR(w_));
+    userinput::typeText(find::seLR(w_)->editor(), QStringLiteral("1,5"));
+    QCOMPARE(find::seLR(w_)->text(), QStringLiteral("1,5"));
     compareWeights({"211", "57", "43", "29", "29"});
-    enterAndSelectAll(w_->seLR);
-    userinput::typeText(w_->seLR->editor(), QStringLiteral("1.5"));
-    QCOMPARE(w_->seLR->text(), QStringLiteral("15"));
+    enterAndSelectAll(find::seLR(w_));
+    userinput::typeText(find::seLR(w_)->editor(), QStringLiteral("1.5"));
+    QCOMPARE(find::seLR(w_)->text(), QStringLiteral("15"));
     compareWeights({"225", "53", "47", "33", "33"});
     QVERIFY(boxes_->seen().empty());
 }

@@ -16,13 +16,14 @@
 
 #include <memory>
 
-#include "ErrorBoxWatcher.h"
+#include "tests/support/ErrorBoxWatcher.h"
 #include "calc/NumberText.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinEdit.h"
 #include "ui/StringGrid.h"
+#include "tests/support/Controls.h"
 
 using ui::StringGrid;
 using ui::TfGear;
@@ -65,11 +66,11 @@ private slots:
     void unreadableNewRatioShowsThePageAndKeepsTheCell();
 
 private:
-    void clickChart() { QTest::mouseClick(window_->sbChart, Qt::LeftButton); }
+    void clickChart() { QTest::mouseClick(find::sbChart(window_), Qt::LeftButton); }
     // Key presses in the focused control, as the user makes them.
     void press(Qt::Key key, int times = 1);
-    int colsShown() const { return cellsShown(window_->sgGear->viewport()->width(), 64); }
-    int rowsShown() const { return cellsShown(window_->sgGear->viewport()->height(), 24); }
+    int colsShown() const { return cellsShown(find::sgGear(window_)->viewport()->width(), 64); }
+    int rowsShown() const { return cellsShown(find::sgGear(window_)->viewport()->height(), 24); }
 
     std::unique_ptr<ErrorBoxWatcher> errorBoxes_;
     std::unique_ptr<TfGear> window_;
@@ -79,22 +80,20 @@ void ChartPageTest::init()
 {
     calc::SetDecimalMark('.');
     ui::SetApplicationTitle(QStringLiteral("Pitwise"));
-    ui::ShiftHeld = false;
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
     window_ = std::make_unique<TfGear>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTRY_VERIFY(window_->seEG->editor()->hasFocus());
-    QCOMPARE(window_->eNewRatio->text(), QStringLiteral("4.000"));
+    QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
+    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("4.000"));
 }
 
 void ChartPageTest::cleanup()
 {
     window_.reset();
     errorBoxes_.reset();
-    ui::ShiftHeld = false;
 }
 
 void ChartPageTest::press(Qt::Key key, int times)
@@ -108,13 +107,13 @@ void ChartPageTest::press(Qt::Key key, int times)
 
 void ChartPageTest::gridHoldsTheChartAndFillsItsPage()
 {
-    StringGrid* grid = window_->sgGear;
+    StringGrid* grid = find::sgGear(window_);
     QVERIFY(grid != nullptr);
     QCOMPARE(grid->objectName(), QStringLiteral("sgGear"));
-    QWidget* page = window_->nbKart->widget(1);
+    QWidget* page = find::nbKart(window_)->widget(1);
     QCOMPARE(grid->parentWidget(), page);
 
-    const calc::GearChart& chart = grid->cells();
+    const calc::GearChart& chart = grid->chart();
     QCOMPARE(chart.cell(0, 0), std::string());
     QCOMPARE(chart.cell(0, 1), std::string("     53"));
     QCOMPARE(chart.cell(0, 48), std::string("     100"));
@@ -131,9 +130,9 @@ void ChartPageTest::gridHoldsTheChartAndFillsItsPage()
     clickChart();
     QCOMPARE(window_->page(), 1);
     QCOMPARE(grid->geometry(), page->rect());
-    QCOMPARE(page->size(), window_->nbKart->size());
+    QCOMPARE(page->size(), find::nbKart(window_)->size());
     // The window's scale reaches the font, not the cells.
-    QCOMPARE(grid->font(), window_->nbKart->font());
+    QCOMPARE(grid->font(), find::nbKart(window_)->font());
     QCOMPARE(grid->cellRect(0, 0), QRect(0, 0, 64, 24));
     QCOMPARE(grid->cellRect(7, 8).size(), QSize(64, 24));
 }
@@ -142,14 +141,14 @@ void ChartPageTest::initialInputsLocateFourToOne()
 {
     clickChart();
     QCOMPARE(window_->page(), 1);
-    const View view = viewOf(window_->sgGear);
+    const View view = viewOf(find::sgGear(window_));
     QCOMPARE(view.col, 7);
     QCOMPARE(view.row, 8);
     // Row first, then column, each from the view's start.
     QCOMPARE(view.topRow, firstFromStart(8, rowsShown()));
     QCOMPARE(view.leftCol, firstFromStart(7, colsShown()));
-    QVERIFY(view.leftCol <= 7 && 7 <= window_->sgGear->lastVisibleCol());
-    QVERIFY(view.topRow <= 8 && 8 <= window_->sgGear->lastVisibleRow());
+    QVERIFY(view.leftCol <= 7 && 7 <= find::sgGear(window_)->lastVisibleCol());
+    QVERIFY(view.topRow <= 8 && 8 <= find::sgGear(window_)->lastVisibleRow());
     QVERIFY(errorBoxes_->seen().empty());
 }
 
@@ -180,12 +179,12 @@ void ChartPageTest::chartFromTheGearInputs()
 
     press(engineSteps > 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(engineSteps));
     press(Qt::Key_Tab);
-    QVERIFY(window_->seAG->editor()->hasFocus());
+    QVERIFY(find::seAG(window_)->editor()->hasFocus());
     press(axleSteps > 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(axleSteps));
-    QCOMPARE(window_->eNewRatio->text(), newRatio);
+    QCOMPARE(find::eNewRatio(window_)->text(), newRatio);
 
     clickChart();
-    const View view = viewOf(window_->sgGear);
+    const View view = viewOf(find::sgGear(window_));
     QCOMPARE(view.col, col);
     QCOMPARE(view.row, row);
     QCOMPARE(view.topRow, firstFromStart(row, rowsShown()));
@@ -197,13 +196,13 @@ void ChartPageTest::newRatioAboveTheLargestScrollsToTheBottomLeft()
 {
     // First to 4.00 at column 7, so that the grid has scrolled right and must come back.
     clickChart();
-    QCOMPARE(window_->sgGear->col(), 7);
-    QTest::mouseClick(window_->sbData, Qt::LeftButton);
+    QCOMPARE(find::sgGear(window_)->col(), 7);
+    QTest::mouseClick(find::sbData(window_), Qt::LeftButton);
     QCOMPARE(window_->page(), 2);
-    ui::WriteText(window_->eNewRatio, QStringLiteral("12.000"));
+    ui::WriteText(find::eNewRatio(window_), QStringLiteral("12.000"));
 
     clickChart();
-    StringGrid* grid = window_->sgGear;
+    StringGrid* grid = find::sgGear(window_);
     QCOMPARE(grid->col(), 1);
     QCOMPARE(grid->row(), 48);
     QCOMPARE(grid->leftCol(), 1);
@@ -221,9 +220,9 @@ void ChartPageTest::newRatioAboveTheLargestScrollsToTheBottomLeft()
 void ChartPageTest::chartTwiceLeavesCellAndView()
 {
     clickChart();
-    const View first = viewOf(window_->sgGear);
+    const View first = viewOf(find::sgGear(window_));
     clickChart();
-    const View second = viewOf(window_->sgGear);
+    const View second = viewOf(find::sgGear(window_));
     QCOMPARE(second.col, first.col);
     QCOMPARE(second.row, first.row);
     QCOMPARE(second.leftCol, first.leftCol);
@@ -234,7 +233,7 @@ void ChartPageTest::chartTwiceLeavesCellAndView()
 void ChartPageTest::chartAgainKeepsTheUsersScrolling()
 {
     clickChart();
-    StringGrid* grid = window_->sgGear;
+    StringGrid* grid = find::sgGear(window_);
     QScrollBar* vertical = grid->verticalScrollBar();
     vertical->triggerAction(QAbstractSlider::SliderToMaximum);
     const int scrolledTop = grid->topRow();
@@ -250,42 +249,42 @@ void ChartPageTest::chartAgainKeepsTheUsersScrolling()
 void ChartPageTest::gearChangesWaitForTheChartButton()
 {
     clickChart();
-    QTest::mouseClick(window_->sbData, Qt::LeftButton);
+    QTest::mouseClick(find::sbData(window_), Qt::LeftButton);
     QCOMPARE(window_->page(), 2);
-    QTRY_VERIFY(window_->seEG->editor()->hasFocus());
+    QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
     press(Qt::Key_Up);
     press(Qt::Key_Tab);
     press(Qt::Key_Up, 4);
-    QCOMPARE(window_->eNewRatio->text(), QStringLiteral("4.000"));
-    QCOMPARE(window_->sgGear->col(), 7);
-    QCOMPARE(window_->sgGear->row(), 8);
+    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("4.000"));
+    QCOMPARE(find::sgGear(window_)->col(), 7);
+    QCOMPARE(find::sgGear(window_)->row(), 8);
 
     clickChart();
-    QCOMPARE(window_->sgGear->col(), 8);
-    QCOMPARE(window_->sgGear->row(), 12);
+    QCOMPARE(find::sgGear(window_)->col(), 8);
+    QCOMPARE(find::sgGear(window_)->row(), 12);
 }
 
 void ChartPageTest::focusGoesToTheGridForItsKeys()
 {
     clickChart();
-    QVERIFY(window_->sgGear->hasFocus());
+    QVERIFY(find::sgGear(window_)->hasFocus());
     // Through the window's key preview to the grid: one row down, then to the last column.
     press(Qt::Key_Down);
-    QCOMPARE(window_->sgGear->row(), 9);
+    QCOMPARE(find::sgGear(window_)->row(), 9);
     press(Qt::Key_End);
-    QCOMPARE(window_->sgGear->col(), 11);
-    QCOMPARE(window_->sgGear->leftCol(), firstFromStart(11, colsShown()));
+    QCOMPARE(find::sgGear(window_)->col(), 11);
+    QCOMPARE(find::sgGear(window_)->leftCol(), firstFromStart(11, colsShown()));
 }
 
 void ChartPageTest::unreadableNewRatioShowsThePageAndKeepsTheCell()
 {
-    ui::WriteText(window_->eNewRatio, QStringLiteral("4,0"));
+    ui::WriteText(find::eNewRatio(window_), QStringLiteral("4,0"));
     clickChart();
     QCOMPARE(window_->page(), 1);
-    QCOMPARE(window_->sgGear->col(), 1);
-    QCOMPARE(window_->sgGear->row(), 1);
-    QCOMPARE(window_->sgGear->topRow(), 1);
-    QCOMPARE(window_->sgGear->leftCol(), 1);
+    QCOMPARE(find::sgGear(window_)->col(), 1);
+    QCOMPARE(find::sgGear(window_)->row(), 1);
+    QCOMPARE(find::sgGear(window_)->topRow(), 1);
+    QCOMPARE(find::sgGear(window_)->leftCol(), 1);
     QCOMPARE(errorBoxes_->seen().size(), std::size_t{1});
     const SeenErrorBox& box = errorBoxes_->seen().front();
     QCOMPARE(box.title, QStringLiteral("Pitwise"));

@@ -9,7 +9,7 @@
 
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
-#include "tests/ui/ErrorBoxWatcher.h"
+#include "tests/support/ErrorBoxWatcher.h"
 #include "ui/Events.h"
 
 using ui::RunHandler;

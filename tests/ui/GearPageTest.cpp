@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "ErrorBoxWatcher.h"
+#include "tests/support/ErrorBoxWatcher.h"
 #include "calc/NumberText.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -27,6 +27,7 @@
 #include "ui/SpinButton.h"
 #include "ui/SpinEdit.h"
 #include "ui/TireEdit.h"
+#include "tests/support/Controls.h"
 
 using ui::SpinButton;
 using ui::SpinEdit;
@@ -134,7 +135,6 @@ void GearPageTest::initTestCase() { calc::SetDecimalMark('.'); }
 void GearPageTest::init()
 {
     calc::SetDecimalMark('.');
-    ui::ShiftHeld = false;
     window_ = std::make_unique<TfGear>(QSize(800, 600));
     window_->show();
     QApplication::setActiveWindow(window_.get());
@@ -144,13 +144,12 @@ void GearPageTest::init()
 void GearPageTest::cleanup()
 {
     window_.reset();
-    ui::ShiftHeld = false;
 }
 
 Texts GearPageTest::texts() const
 {
-    return {window_->eRatio->text(), window_->eSpeed->text(), window_->lTC->text(),
-            window_->lNTC->text(), window_->eNewRatio->text()};
+    return {find::eRatio(window_)->text(), find::eSpeed(window_)->text(), find::lTC(window_)->text(),
+            find::lNTC(window_)->text(), find::eNewRatio(window_)->text()};
 }
 
 SpinEdit* GearPageTest::spinEdit(const QString& name) const
@@ -186,24 +185,24 @@ void GearPageTest::opensWithComputedResults()
 {
     QCOMPARE(window_->page(), 2);
     QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
-    QCOMPARE(window_->seEG->text(), QStringLiteral("15"));
-    QCOMPARE(window_->seAG->text(), QStringLiteral("60"));
-    QCOMPARE(window_->seRPM->text(), QStringLiteral("5500"));
-    QCOMPARE(window_->eTC->text(), QStringLiteral("33  "));
-    QCOMPARE(window_->eNTC->text(), QStringLiteral("33  "));
-    QCOMPARE(window_->eTC->property("Tag").toInt(), 0);
-    QCOMPARE(window_->eNTC->property("Tag").toInt(), 0);
-    for (SpinEdit* field : {window_->seEG, window_->seAG, window_->seRPM})
+    QCOMPARE(find::seEG(window_)->text(), QStringLiteral("15"));
+    QCOMPARE(find::seAG(window_)->text(), QStringLiteral("60"));
+    QCOMPARE(find::seRPM(window_)->text(), QStringLiteral("5500"));
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 0);
+    QCOMPARE(find::eNTC(window_)->property("Tag").toInt(), 0);
+    for (SpinEdit* field : {find::seEG(window_), find::seAG(window_), find::seRPM(window_)})
         QVERIFY(!field->editorEnabled());
-    QCOMPARE(window_->seEG->minValue(), 9);
-    QCOMPARE(window_->seEG->maxValue(), 19);
-    QCOMPARE(window_->seAG->minValue(), 53);
-    QCOMPARE(window_->seAG->maxValue(), 100);
-    QCOMPARE(window_->seRPM->minValue(), 1000);
-    QCOMPARE(window_->seRPM->maxValue(), 50000);
-    QCOMPARE(window_->seRPM->increment(), 10);
-    QVERIFY(window_->seEG->editor()->hasFocus());
-    QCOMPARE(window_->seEG->editor()->selectedText(), QString());
+    QCOMPARE(find::seEG(window_)->minValue(), 9);
+    QCOMPARE(find::seEG(window_)->maxValue(), 19);
+    QCOMPARE(find::seAG(window_)->minValue(), 53);
+    QCOMPARE(find::seAG(window_)->maxValue(), 100);
+    QCOMPARE(find::seRPM(window_)->minValue(), 1000);
+    QCOMPARE(find::seRPM(window_)->maxValue(), 50000);
+    QCOMPARE(find::seRPM(window_)->increment(), 10);
+    QVERIFY(find::seEG(window_)->editor()->hasFocus());
+    QCOMPARE(find::seEG(window_)->editor()->selectedText(), QString());
 }
 
 void GearPageTest::controlsSitAtTheirDesignPlaces_data()
@@ -226,12 +225,12 @@ void GearPageTest::controlsSitAtTheirDesignPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, design);
-    QWidget* page = window_->nbKart->widget(2);
+    QWidget* page = find::nbKart(window_)->widget(2);
     auto* control = page->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), page);
     QCOMPARE(control->geometry(),
-             window_->scaledRect(design.x(), design.y(), design.width(), design.height()));
+             window_->designScale().rect(design.x(), design.y(), design.width(), design.height()));
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
@@ -262,44 +261,44 @@ void GearPageTest::labels()
     QFETCH(QString, text);
     QFETCH(QPoint, design);
     QFETCH(bool, opaque);
-    QWidget* page = window_->nbKart->widget(2);
+    QWidget* page = find::nbKart(window_)->widget(2);
     QLabel* found = nullptr;
     for (QLabel* label : page->findChildren<QLabel*>())
         if (label->text() == text)
             found = label;
     QVERIFY2(found != nullptr, qPrintable(text));
-    QCOMPARE(found->pos(), QPoint(window_->scaled(design.x()), window_->scaled(design.y())));
+    QCOMPARE(found->pos(), QPoint(window_->designScale()(design.x()), window_->designScale()(design.y())));
     QCOMPARE(found->autoFillBackground(), opaque);
     if (opaque)
         QCOMPARE(found->palette().color(QPalette::Window), QColor(Qt::white));
     // Sized to its text, trailing blanks included, so that it hides nothing it should not.
     QVERIFY(found->width() >= found->fontMetrics().horizontalAdvance(text));
-    QVERIFY(found->width() <= found->fontMetrics().horizontalAdvance(text) + window_->scaled(8));
+    QVERIFY(found->width() <= found->fontMetrics().horizontalAdvance(text) + window_->designScale()(8));
 }
 
 void GearPageTest::spinButtonsLieOverTheTireFields()
 {
-    QWidget* page = window_->nbKart->widget(2);
-    for (auto [button, field] : {std::pair{window_->sbTC, window_->eTC},
-                                 std::pair{window_->sbNTC, window_->eNTC}}) {
+    QWidget* page = find::nbKart(window_)->widget(2);
+    for (auto [button, field] : {std::pair{find::sbTC(window_), find::eTC(window_)},
+                                 std::pair{find::sbNTC(window_), find::eNTC(window_)}}) {
         const QRect over = button->geometry();
         QVERIFY(field->geometry().contains(over.center()));
         QCOMPARE(page->childAt(over.center()), button);  // on top of its field
         QCOMPARE(over.right(), field->geometry().right());
     }
-    QCOMPARE(window_->lTC->pos(), QPoint(window_->scaled(213), window_->scaled(152)));
-    QCOMPARE(window_->lNTC->pos(), QPoint(window_->scaled(222), window_->scaled(254)));
+    QCOMPARE(find::lTC(window_)->pos(), QPoint(window_->designScale()(213), window_->designScale()(152)));
+    QCOMPARE(find::lNTC(window_)->pos(), QPoint(window_->designScale()(222), window_->designScale()(254)));
 }
 
 void GearPageTest::pictureFillsThePage()
 {
-    QWidget* page = window_->nbKart->widget(2);
-    QCOMPARE(window_->Image1->source(), QStringLiteral(":/pitwise/background-sprocket.svg"));
-    QCOMPARE(window_->Image1->geometry(), page->rect());
+    QWidget* page = find::nbKart(window_)->widget(2);
+    QCOMPARE(find::Image1(window_)->source(), QStringLiteral(":/pitwise/background-sprocket.svg"));
+    QCOMPARE(find::Image1(window_)->geometry(), page->rect());
     // Beneath every control: an empty spot of the page shows the picture.
-    QCOMPARE(page->childAt(window_->scaled(20), window_->scaled(120)), window_->Image1);
+    QCOMPARE(page->childAt(window_->designScale()(20), window_->designScale()(120)), find::Image1(window_));
     page->resize(page->width() + 40, page->height() + 30);
-    QCOMPARE(window_->Image1->geometry(), page->rect());
+    QCOMPARE(find::Image1(window_)->geometry(), page->rect());
 }
 
 void GearPageTest::tabVisitsTheInputsInOrder()
@@ -310,7 +309,7 @@ void GearPageTest::tabVisitsTheInputsInOrder()
         return focused;
     };
     QStringList visited;
-    window_->seEG->editor()->setFocus(Qt::TabFocusReason);
+    find::seEG(window_)->editor()->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 6; ++i) {
         QWidget* focused = owner(QApplication::focusWidget());
         QVERIFY(focused != nullptr);
@@ -324,12 +323,12 @@ void GearPageTest::tabVisitsTheInputsInOrder()
 
 void GearPageTest::resultFieldsTakeFocusOnlyByClick()
 {
-    for (QLineEdit* field : {window_->eRatio, window_->eSpeed, window_->eNewRatio}) {
+    for (QLineEdit* field : {find::eRatio(window_), find::eSpeed(window_), find::eNewRatio(window_)}) {
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
     }
-    for (SpinButton* button : {window_->sbTC, window_->sbNTC})
+    for (SpinButton* button : {find::sbTC(window_), find::sbNTC(window_)})
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 }
 
@@ -359,26 +358,26 @@ void GearPageTest::tireArrowsStepSixteenths()
     QFETCH(int, tag);
     QFETCH(Texts, results);
     for (int i = 0; i < clicksUp; ++i)
-        click(window_->sbTC, true);
+        click(find::sbTC(window_), true);
     for (int i = 0; i < clicksDown; ++i)
-        click(window_->sbTC, false);
-    QCOMPARE(window_->eTC->text(), text);
-    QCOMPARE(window_->eTC->property("Tag").toInt(), tag);
+        click(find::sbTC(window_), false);
+    QCOMPARE(find::eTC(window_)->text(), text);
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), tag);
     QCOMPARE(texts(), results);
-    QCOMPARE(window_->eNTC->text(), QStringLiteral("33  "));
-    QCOMPARE(window_->eNTC->property("Tag").toInt(), 0);
+    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eNTC(window_)->property("Tag").toInt(), 0);
 }
 
 void GearPageTest::newTireArrowChangesOnlyTheNewTireTexts()
 {
-    QSignalSpy ratioWrites(window_->eRatio, &QLineEdit::textChanged);
-    QSignalSpy speedWrites(window_->eSpeed, &QLineEdit::textChanged);
-    click(window_->sbNTC, true);
-    QCOMPARE(window_->eNTC->text(), QStringLiteral("33 1/16"));
-    QCOMPARE(window_->eNTC->property("Tag").toInt(), 1);
+    QSignalSpy ratioWrites(find::eRatio(window_), &QLineEdit::textChanged);
+    QSignalSpy speedWrites(find::eSpeed(window_), &QLineEdit::textChanged);
+    click(find::sbNTC(window_), true);
+    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33 1/16"));
+    QCOMPARE(find::eNTC(window_)->property("Tag").toInt(), 1);
     QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.063", "4.008"}));
-    QCOMPARE(window_->eTC->text(), QStringLiteral("33  "));
-    QCOMPARE(window_->eTC->property("Tag").toInt(), 0);
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 0);
     QCOMPARE(ratioWrites.count(), 0);
     QCOMPARE(speedWrites.count(), 0);
 }
@@ -407,48 +406,48 @@ void GearPageTest::tireArrowsWithModifierKeys()
 {
     QFETCH(Actions, keys);
     QFETCH(QString, text);
-    run(keys, window_->seEG, nullptr);
-    click(window_->sbTC, true);
-    QCOMPARE(window_->eTC->text(), text);
-    QCOMPARE(window_->eTC->property("Tag").toInt(), text == QLatin1String("34  ") ? 0 : 1);
+    run(keys, find::seEG(window_), nullptr);
+    click(find::sbTC(window_), true);
+    QCOMPARE(find::eTC(window_)->text(), text);
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), text == QLatin1String("34  ") ? 0 : 1);
 }
 
 void GearPageTest::shiftStepsWholeInchesKeepingTheFraction()
 {
-    click(window_->sbTC, true);
-    QCOMPARE(window_->eTC->text(), QStringLiteral("33 1/16"));
+    click(find::sbTC(window_), true);
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33 1/16"));
 
     // Shift pressed on the window itself reaches the window's key handlers too.
     QTest::keyPress(window_.get(), Qt::Key_Shift);
     QVERIFY(window_->property("ShiftHeld").toBool());
-    click(window_->sbTC, true);
-    QCOMPARE(window_->eTC->text(), QStringLiteral("34 1/16"));
-    QCOMPARE(window_->eTC->property("Tag").toInt(), 1);
+    click(find::sbTC(window_), true);
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("34 1/16"));
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 1);
     QCOMPARE(texts(), (Texts{"4.000", "44.352", "34.063", "33.000", "3.875"}));
-    click(window_->sbTC, false);
-    click(window_->sbTC, false);
-    QCOMPARE(window_->eTC->text(), QStringLiteral("32 1/16"));
-    QCOMPARE(window_->eTC->property("Tag").toInt(), 1);
+    click(find::sbTC(window_), false);
+    click(find::sbTC(window_), false);
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("32 1/16"));
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 1);
 
     // The new tire: 33 to 34 inches, the design's example of a new ratio of 4.121.
-    click(window_->sbNTC, true);
-    QCOMPARE(window_->eNTC->text(), QStringLiteral("34  "));
-    QCOMPARE(window_->lNTC->text(), QStringLiteral("34.000"));
+    click(find::sbNTC(window_), true);
+    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("34  "));
+    QCOMPARE(find::lNTC(window_)->text(), QStringLiteral("34.000"));
 
     QTest::keyRelease(window_.get(), Qt::Key_Shift);
     QVERIFY(!window_->property("ShiftHeld").toBool());
-    click(window_->sbTC, true);
-    QCOMPARE(window_->eTC->text(), QStringLiteral("32 1/8"));
-    QCOMPARE(window_->eTC->property("Tag").toInt(), 2);
+    click(find::sbTC(window_), true);
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("32 1/8"));
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 2);
 
     // Back to 33 inches for the old tire: the design's 4.121.
     QTest::keyPress(window_.get(), Qt::Key_Shift);
-    click(window_->sbTC, true);
+    click(find::sbTC(window_), true);
     QTest::keyRelease(window_.get(), Qt::Key_Shift);
-    click(window_->sbTC, false);
-    click(window_->sbTC, false);
-    QCOMPARE(window_->eTC->text(), QStringLiteral("33  "));
-    QCOMPARE(window_->eNewRatio->text(), QStringLiteral("4.121"));
+    click(find::sbTC(window_), false);
+    click(find::sbTC(window_), false);
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("4.121"));
 }
 
 void GearPageTest::tireStepAtTheLowerLimitRecalculatesNothing_data()
@@ -466,25 +465,25 @@ void GearPageTest::tireStepAtTheLowerLimitRecalculatesNothing()
     QFETCH(QString, text);
     QFETCH(int, tag);
     QFETCH(bool, shift);
-    for (TireEdit* field : {window_->eTC, window_->eNTC}) {
+    for (TireEdit* field : {find::eTC(window_), find::eNTC(window_)}) {
         field->setTag(tag);
         ui::WriteText(field, text);
     }
     // Marked results: a recalculation would overwrite them.
-    ui::WriteText(window_->eSpeed, QStringLiteral("marked"));
-    ui::WriteText(window_->eNewRatio, QStringLiteral("marked"));
+    ui::WriteText(find::eSpeed(window_), QStringLiteral("marked"));
+    ui::WriteText(find::eNewRatio(window_), QStringLiteral("marked"));
     if (shift)
         QTest::keyPress(window_.get(), Qt::Key_Shift);
-    click(window_->sbTC, false);
-    click(window_->sbNTC, false);
+    click(find::sbTC(window_), false);
+    click(find::sbNTC(window_), false);
     if (shift)
         QTest::keyRelease(window_.get(), Qt::Key_Shift);
-    for (TireEdit* field : {window_->eTC, window_->eNTC}) {
+    for (TireEdit* field : {find::eTC(window_), find::eNTC(window_)}) {
         QCOMPARE(field->text(), text);
         QCOMPARE(field->property("Tag").toInt(), tag);
     }
-    QCOMPARE(window_->eSpeed->text(), QStringLiteral("marked"));
-    QCOMPARE(window_->eNewRatio->text(), QStringLiteral("marked"));
+    QCOMPARE(find::eSpeed(window_)->text(), QStringLiteral("marked"));
+    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("marked"));
 }
 
 void GearPageTest::tireTextThatDoesNotParseShowsTheErrorBox()
@@ -493,19 +492,19 @@ void GearPageTest::tireTextThatDoesNotParseShowsTheErrorBox()
     const Texts before = texts();
     // The whole part is read from the first two characters; "ab" is not an integer. Writing it
     // already fails the recalculation before any result is written.
-    window_->eTC->setTag(15);
-    ui::RunHandler([&] { ui::WriteText(window_->eTC, QStringLiteral("ab 15/16")); });
+    find::eTC(window_)->setTag(15);
+    ui::RunHandler([&] { ui::WriteText(find::eTC(window_), QStringLiteral("ab 15/16")); });
     QCOMPARE(texts(), before);
     // A step up from fifteen sixteenths reads the whole part to add the inch, and fails before it
     // stores or writes anything.
-    click(window_->sbTC, true);
-    QCOMPARE(window_->eTC->text(), QStringLiteral("ab 15/16"));
-    QCOMPARE(window_->eTC->property("Tag").toInt(), 15);
+    click(find::sbTC(window_), true);
+    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("ab 15/16"));
+    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 15);
     QCOMPARE(int(watcher.seen().size()), 2);
     // The new tire still steps, and its recalculation fails on reading the old tire, before it
     // writes anything: the step's write stays.
-    click(window_->sbNTC, true);
-    QCOMPARE(window_->eNTC->text(), QStringLiteral("33 1/16"));
+    click(find::sbNTC(window_), true);
+    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33 1/16"));
     QCOMPARE(texts(), before);
     QCOMPARE(int(watcher.seen().size()), 3);
     for (const SeenErrorBox& box : watcher.seen()) {
@@ -557,13 +556,13 @@ void GearPageTest::rpmStepSize()
     QFETCH(Actions, actions);
     QFETCH(QString, text);
     QFETCH(int, increment);
-    window_->seRPM->editor()->setFocus(Qt::MouseFocusReason);
-    run(actions, window_->seRPM, arrowsOf(window_->seRPM));
-    QCOMPARE(window_->seRPM->text(), text);
-    QCOMPARE(window_->seRPM->increment(), increment);
+    find::seRPM(window_)->editor()->setFocus(Qt::MouseFocusReason);
+    run(actions, find::seRPM(window_), arrowsOf(find::seRPM(window_)));
+    QCOMPARE(find::seRPM(window_)->text(), text);
+    QCOMPARE(find::seRPM(window_)->increment(), increment);
     // Any key release sets the step back.
-    QTest::simulateEvent(window_->seRPM->editor(), false, Qt::Key_Shift, {}, QString(), false);
-    QCOMPARE(window_->seRPM->increment(), 10);
+    QTest::simulateEvent(find::seRPM(window_)->editor(), false, Qt::Key_Shift, {}, QString(), false);
+    QCOMPARE(find::seRPM(window_)->increment(), 10);
 }
 
 void GearPageTest::sprocketArrowsRecalculate_data()
@@ -661,13 +660,13 @@ void GearPageTest::extremeResults()
     QFETCH(int, tag);
     QFETCH(QString, ratio);
     QFETCH(QString, speed);
-    window_->seEG->setValue(engine);
-    window_->seAG->setValue(axle);
-    window_->seRPM->setValue(rpm);
-    window_->eTC->setTag(tag);
-    ui::WriteText(window_->eTC, tire);
-    QCOMPARE(window_->eRatio->text(), ratio);
-    QCOMPARE(window_->eSpeed->text(), speed);
+    find::seEG(window_)->setValue(engine);
+    find::seAG(window_)->setValue(axle);
+    find::seRPM(window_)->setValue(rpm);
+    find::eTC(window_)->setTag(tag);
+    ui::WriteText(find::eTC(window_), tire);
+    QCOMPARE(find::eRatio(window_)->text(), ratio);
+    QCOMPARE(find::eSpeed(window_)->text(), speed);
 }
 
 void GearPageTest::inputsRefuseEditing_data()

@@ -95,6 +95,8 @@ private slots:
     void helpExplainsEachRule();
 
 private:
+    // Opens the program's windows afresh, their help looked for in those folders.
+    void openWindows(const QStringList& helpSearchPath);
     QWidget* toolbarButton(const char* name) const;
     QTextBrowser* viewer() const;
     void clickHelp();
@@ -107,11 +109,7 @@ void HelpViewerTest::init()
 {
     ui::PrepareApplication(QLocale::c());
     // The help file as the build copies it beside the program.
-    ui::SetHelpSearchPath({QStringLiteral(PITWISE_BUILT_HELP_DIR)});
-    windows = ui::CreateProgramWindows();
-    fGear = windows.fGear.get();
-    fGear->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fGear));
+    openWindows({QStringLiteral(PITWISE_BUILT_HELP_DIR)});
 }
 
 void HelpViewerTest::cleanup()
@@ -119,7 +117,15 @@ void HelpViewerTest::cleanup()
     // Destroyed as at exit, About box first.
     { const ui::ProgramWindows closing = std::move(windows); }
     fGear = nullptr;
-    ui::SetHelpSearchPath({});
+}
+
+void HelpViewerTest::openWindows(const QStringList& helpSearchPath)
+{
+    { const ui::ProgramWindows closing = std::move(windows); }
+    windows = ui::CreateProgramWindows(std::nullopt, helpSearchPath);
+    fGear = windows.fGear.get();
+    fGear->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fGear));
 }
 
 QWidget* HelpViewerTest::toolbarButton(const char* name) const
@@ -142,7 +148,7 @@ void HelpViewerTest::clickHelp()
 void HelpViewerTest::helpButtonOpensContents()
 {
     clickHelp();
-    QCOMPARE(ui::HelpFile(), QStringLiteral("pitwse.hlp"));
+    QCOMPARE(fGear->helpFile(), QStringLiteral("pitwse.hlp"));
     QTextBrowser* help = viewer();
     QVERIFY(help);
     QVERIFY(help->isVisible());
@@ -197,7 +203,7 @@ void HelpViewerTest::unusableHelpFileIsTold()
     QVERIFY(folder.isValid());
     if (makeFolder)
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pitwse.hlp")));
-    ui::SetHelpSearchPath({folder.path()});
+    openWindows({folder.path()});
 
     const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
     QVERIFY(seen.shown);
@@ -226,7 +232,7 @@ void HelpViewerTest::unreadableHelpFileIsTold()
         if (probe.open(QIODevice::ReadOnly))
             QSKIP("This user can read files without read permission (running as root).");
     }
-    ui::SetHelpSearchPath({folder.path()});
+    openWindows({folder.path()});
 
     const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
     QVERIFY(seen.shown);
@@ -257,9 +263,10 @@ void HelpViewerTest::nameWithFolderRefused()
     QVERIFY(root.mkdir(QStringLiteral("sub")));
     writeFile(root.filePath(QStringLiteral("sub/pitwse.hlp")), helpWithTitle("Nested"));
     writeFile(root.filePath(QStringLiteral("sub\\pitwse.hlp")), helpWithTitle("Backslash"));
-    ui::SetHelpSearchPath({root.filePath(QStringLiteral("sub")), folder.path()});
+    ui::Help help(fGear, {root.filePath(QStringLiteral("sub")), folder.path()});
+    help.setFile(name);
 
-    const SeenMessage seen = answerMessageBox([&] { ui::ShowHelp(fGear, name, 0); });
+    const SeenMessage seen = answerMessageBox([&] { help.show(0); });
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
     QVERIFY2(seen.text.startsWith(QStringLiteral("The help file ")), qPrintable(seen.text));
@@ -297,7 +304,7 @@ void HelpViewerTest::searchOrder()
     };
     prepare(firstFolder, first, "First");
     prepare(secondFolder, second, "Second");
-    ui::SetHelpSearchPath({firstFolder.path(), secondFolder.path()});
+    openWindows({firstFolder.path(), secondFolder.path()});
 
     const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
     if (shown.isEmpty()) {
@@ -312,7 +319,6 @@ void HelpViewerTest::searchOrder()
 
 void HelpViewerTest::defaultSearchIsTheProgramsOwnFolders()
 {
-    ui::SetHelpSearchPath({});
     const QStringList folders = ui::HelpSearchPath();
     QVERIFY(!folders.isEmpty());
     QCOMPARE(folders.first(), QCoreApplication::applicationDirPath());

@@ -11,6 +11,7 @@
 #include "ui/Gear.h"
 #include "ui/HintController.h"
 #include "ui/SpeedButton.h"
+#include "tests/support/Controls.h"
 
 using ui::HintController;
 
@@ -229,7 +230,7 @@ void HintTest::toolbarHints()
     QVERIFY(QTest::qWaitForWindowActive(&fGear));
     auto* control = fGear.findChild<ui::SpeedButton*>(button);
     QVERIFY(control);
-    pointTo(fGear.nbKart, {5, fGear.nbKart->height() - 5});
+    pointTo(find::nbKart(fGear), {5, find::nbKart(fGear)->height() - 5});
     pointTo(control);
     QTRY_VERIFY_WITH_TIMEOUT(hintShown(), 3000);
     QCOMPARE(hintWindow()->text(), hint);

@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "calc/NumberText.h"
-#include "tests/ui/ErrorBoxWatcher.h"
+#include "tests/support/ErrorBoxWatcher.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinEdit.h"
+#include "tests/support/Controls.h"
 
 using ui::TfGear;
 
@@ -114,14 +115,12 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::init()
 {
-    ui::ShiftHeld = false;
     fGear_ = std::make_unique<TfGear>();
 }
 
 void MainWindowTest::cleanup()
 {
     fGear_.reset();
-    ui::ShiftHeld = false;
 }
 
 void MainWindowTest::showWindow()
@@ -148,8 +147,8 @@ void MainWindowTest::windowProperties()
     QVERIFY(!w.windowIcon().isNull());
     QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(w.autoFillBackground());
-    QCOMPARE(w.designScale(), 0.8);
-    QCOMPARE(w.nbKart->count(), 3);
+    QCOMPARE(w.designScale().factor(), 0.8);
+    QCOMPARE(find::nbKart(w)->count(), 3);
 }
 
 void MainWindowTest::centredOnTheScreenWhenFirstShown()
@@ -198,9 +197,9 @@ void MainWindowTest::sizeOnScreen()
 
     // The aligned controls follow the client area: the toolbar keeps the full width at 27 * 0.8
     // = 21.6 -> 22 pixels high, the notebook fills the rest.
-    QCOMPARE(w.Panel1->geometry(), QRect(0, 0, client.width(), 22));
-    QCOMPARE(w.nbKart->geometry(), QRect(0, 22, client.width(), client.height() - 22));
-    QCOMPARE(w.nbKart->currentWidget()->size(), QSize(client.width(), client.height() - 22));
+    QCOMPARE(find::Panel1(w)->geometry(), QRect(0, 0, client.width(), 22));
+    QCOMPARE(find::nbKart(w)->geometry(), QRect(0, 22, client.width(), client.height() - 22));
+    QCOMPARE(find::nbKart(w)->currentWidget()->size(), QSize(client.width(), client.height() - 22));
 }
 
 void MainWindowTest::unalignedControlsKeepTheirPlaces()
@@ -209,14 +208,14 @@ void MainWindowTest::unalignedControlsKeepTheirPlaces()
     TfGear large(QSize(1024, 768));
     for (TfGear* w : {&small, &large}) {
         // The rightmost button: x 385, 77 x 25 at y 1; 308 = 385 * 0.8, 61.6 -> 62, 20, 0.8 -> 1.
-        QCOMPARE(w->spHelp->geometry(), QRect(308, 1, 62, 20));
-        if (w->seEG)
-            QCOMPARE(w->seEG->geometry(), fGear_->seEG->geometry());
-        if (w->seRR)
-            QCOMPARE(w->seRR->geometry(), fGear_->seRR->geometry());
+        QCOMPARE(find::spHelp(w)->geometry(), QRect(308, 1, 62, 20));
+        if (find::seEG(w))
+            QCOMPARE(find::seEG(w)->geometry(), find::seEG(fGear_)->geometry());
+        if (find::seRR(w))
+            QCOMPARE(find::seRR(w)->geometry(), find::seRR(fGear_)->geometry());
     }
     // On the small screen the right end of the toolbar is cut off.
-    QVERIFY(small.spHelp->geometry().right() >= small.width());
+    QVERIFY(find::spHelp(small)->geometry().right() >= small.width());
 }
 
 void MainWindowTest::fonts()
@@ -226,26 +225,26 @@ void MainWindowTest::fonts()
     QCOMPARE(w.font().family(), QStringLiteral("arial"));
     QCOMPARE(w.font().pixelSize(), 13);
     QVERIFY(w.font().bold());
-    QCOMPARE(w.nbKart->font().pixelSize(), 13);
-    QCOMPARE(w.Panel1->font().pixelSize(), 13);
-    QVERIFY(w.nbKart->font().bold());
+    QCOMPARE(find::nbKart(w)->font().pixelSize(), 13);
+    QCOMPARE(find::Panel1(w)->font().pixelSize(), 13);
+    QVERIFY(find::nbKart(w)->font().bold());
     // The toolbar buttons keep their own: 15 * 0.8 = 12 pixels, Arial bold.
-    for (QAbstractButton* button : w.Panel1->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : find::Panel1(w)->findChildren<QAbstractButton*>()) {
         QCOMPARE(button->font().family(), QStringLiteral("Arial"));
         QCOMPARE(button->font().pixelSize(), 12);
         QVERIFY(button->font().bold());
         QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
     // The weight page's headings are 10 points and stay bold and underlined.
-    for (QLabel* heading : {w.Label19, w.Label10}) {
+    for (QLabel* heading : {find::Label19(w), find::Label10(w)}) {
         QVERIFY(heading);
         QCOMPARE(heading->font().pixelSize(), 13);
         QVERIFY(heading->font().bold());
         QVERIFY(heading->font().underline());
     }
     // A control that takes its parent's font has the window's.
-    if (w.eRatio)
-        QCOMPARE(w.eRatio->font().pixelSize(), 13);
+    if (find::eRatio(w))
+        QCOMPARE(find::eRatio(w)->font().pixelSize(), 13);
 }
 
 void MainWindowTest::toolbarButtons_data()
@@ -274,7 +273,7 @@ void MainWindowTest::toolbarButtons()
     QFETCH(QString, caption);
     QFETCH(QString, hint);
     QFETCH(QRect, geometry);
-    auto* button = fGear_->Panel1->findChild<ui::SpeedButton*>(name);
+    auto* button = find::Panel1(fGear_)->findChild<ui::SpeedButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->property("hint").toString(), hint);
@@ -296,7 +295,7 @@ void MainWindowTest::toolbarGlyphs_data()
 void MainWindowTest::toolbarGlyphs()
 {
     QFETCH(QString, name);
-    auto* button = fGear_->Panel1->findChild<ui::SpeedButton*>(name);
+    auto* button = find::Panel1(fGear_)->findChild<ui::SpeedButton*>(name);
     QVERIFY(button);
     QVERIFY(!button->icon().isNull());
     // 16 design pixels: 12.8 -> 13.
@@ -311,18 +310,18 @@ void MainWindowTest::opensOnTheGearPageWithEveryResultComputed()
 {
     TfGear& w = *fGear_;
     QCOMPARE(w.page(), 2);
-    QVERIFY(w.eSpeed && w.eRatio && w.eTotal);
+    QVERIFY(find::eSpeed(w) && find::eRatio(w) && find::eTotal(w));
     // Not yet shown: the fields still hold their design texts.
-    QCOMPARE(w.eSpeed->text(), QString());
+    QCOMPARE(find::eSpeed(w)->text(), QString());
     showWindow();
-    QCOMPARE(w.eRatio->text(), QStringLiteral("4.000"));
-    QCOMPARE(w.eSpeed->text(), QStringLiteral("42.969"));
-    QCOMPARE(w.eTotal->text(), QStringLiteral("300"));
-    QCOMPARE(w.eFront->text(), QStringLiteral("40"));
-    QCOMPARE(w.eRear->text(), QStringLiteral("60"));
-    QCOMPARE(w.eCross->text(), QStringLiteral("50"));
-    QCOMPARE(w.eLeft->text(), QStringLiteral("50"));
-    QVERIFY(hasFocusIn(w.seEG));
+    QCOMPARE(find::eRatio(w)->text(), QStringLiteral("4.000"));
+    QCOMPARE(find::eSpeed(w)->text(), QStringLiteral("42.969"));
+    QCOMPARE(find::eTotal(w)->text(), QStringLiteral("300"));
+    QCOMPARE(find::eFront(w)->text(), QStringLiteral("40"));
+    QCOMPARE(find::eRear(w)->text(), QStringLiteral("60"));
+    QCOMPARE(find::eCross(w)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eLeft(w)->text(), QStringLiteral("50"));
+    QVERIFY(hasFocusIn(find::seEG(w)));
     QCOMPARE(w.page(), 2);
 }
 
@@ -332,8 +331,8 @@ void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
     // window reports it, stops before the gear recalculation, and is shown all the same.
     TfGear& w = *fGear_;
     ErrorBoxWatcher watcher;
-    w.seLFL->setText(QStringLiteral("-90"));
-    w.seRF->setText(QStringLiteral("-90"));
+    find::seLFL(w)->setText(QStringLiteral("-90"));
+    find::seRF(w)->setText(QStringLiteral("-90"));
     const size_t boxesBefore = watcher.seen().size();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -341,8 +340,8 @@ void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
     QCOMPARE(watcher.seen().back().text, QStringLiteral("Floating point division by zero."));
     QCOMPARE(watcher.seen().back().title, QStringLiteral("Pitwise"));
     QVERIFY(w.isVisible());
-    QCOMPARE(w.eTotal->text(), QStringLiteral("0"));
-    QCOMPARE(w.eSpeed->text(), QString());
+    QCOMPARE(find::eTotal(w)->text(), QStringLiteral("0"));
+    QCOMPARE(find::eSpeed(w)->text(), QString());
     QCOMPARE(w.page(), 2);
 }
 
@@ -364,23 +363,23 @@ void MainWindowTest::buttonsShowTheirPages()
     QFETCH(int, page);
     showWindow();
     for (const QString& name : clicks)
-        QTest::mouseClick(fGear_->Panel1->findChild<ui::SpeedButton*>(name), Qt::LeftButton);
+        QTest::mouseClick(find::Panel1(fGear_)->findChild<ui::SpeedButton*>(name), Qt::LeftButton);
     QCOMPARE(fGear_->page(), page);
-    QCOMPARE(fGear_->nbKart->currentIndex(), page);
+    QCOMPARE(find::nbKart(fGear_)->currentIndex(), page);
     QVERIFY(fGear_->isVisible());
 }
 
 void MainWindowTest::buttonActsOnlyOnReleaseOverIt()
 {
     showWindow();
-    ui::SpeedButton* weight = fGear_->SpeedButton4;
+    ui::SpeedButton* weight = find::SpeedButton4(fGear_);
     QTest::mousePress(weight, Qt::LeftButton);
     QCOMPARE(fGear_->page(), 2);  // nothing on the press
     QTest::mouseRelease(weight, Qt::LeftButton);
     QCOMPARE(fGear_->page(), 0);
 
     // Pressed on Gear, released off it: nothing.
-    ui::SpeedButton* gear = fGear_->sbData;
+    ui::SpeedButton* gear = find::sbData(fGear_);
     QTest::mousePress(gear, Qt::LeftButton);
     QTest::mouseMove(gear, QPoint(gear->width() / 2, gear->height() + 30));
     QTest::mouseRelease(gear, Qt::LeftButton, {}, QPoint(gear->width() / 2, gear->height() + 30));
@@ -398,7 +397,7 @@ void MainWindowTest::buttonActsOnlyOnReleaseOverIt()
 void MainWindowTest::buttonLooksPressedOnlyWhileHeldOverIt()
 {
     showWindow();
-    ui::SpeedButton* chart = fGear_->sbChart;
+    ui::SpeedButton* chart = find::sbChart(fGear_);
     const QImage raised = chart->grab().toImage();
     QTest::mousePress(chart, Qt::LeftButton);
     QVERIFY(chart->isDown());
@@ -428,9 +427,9 @@ void MainWindowTest::buttonLooksPressedOnlyWhileHeldOverIt()
 void MainWindowTest::rightButtonDoesNothing()
 {
     showWindow();
-    QTest::mouseClick(fGear_->SpeedButton4, Qt::RightButton);
+    QTest::mouseClick(find::SpeedButton4(fGear_), Qt::RightButton);
     QCOMPARE(fGear_->page(), 2);
-    QTest::mouseClick(fGear_->SpeedButton1, Qt::RightButton);
+    QTest::mouseClick(find::SpeedButton1(fGear_), Qt::RightButton);
     QVERIFY(fGear_->isVisible());
 }
 
@@ -439,11 +438,11 @@ void MainWindowTest::buttonsNeverTakeTheFocus()
     showWindow();
     QWidget* before = QApplication::focusWidget();
     QVERIFY(before);
-    for (ui::SpeedButton* button : {fGear_->sbData, fGear_->SpeedButton4, fGear_->sbData}) {
+    for (ui::SpeedButton* button : {find::sbData(fGear_), find::SpeedButton4(fGear_), find::sbData(fGear_)}) {
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!button->hasFocus());
     }
-    QVERIFY(hasFocusIn(fGear_->seEG));
+    QVERIFY(hasFocusIn(find::seEG(fGear_)));
 }
 
 void MainWindowTest::focusFollowsThePageFromTheNotebook_data()
@@ -459,14 +458,14 @@ void MainWindowTest::focusFollowsThePageFromTheNotebook()
     QFETCH(QString, button);
     QFETCH(QString, firstTabStop);
     showWindow();
-    QVERIFY(hasFocusIn(fGear_->seEG));
-    QTest::mouseClick(fGear_->Panel1->findChild<ui::SpeedButton*>(button), Qt::LeftButton);
-    auto* stop = fGear_->nbKart->findChild<QWidget*>(firstTabStop);
+    QVERIFY(hasFocusIn(find::seEG(fGear_)));
+    QTest::mouseClick(find::Panel1(fGear_)->findChild<ui::SpeedButton*>(button), Qt::LeftButton);
+    auto* stop = find::nbKart(fGear_)->findChild<QWidget*>(firstTabStop);
     QVERIFY(stop);
     QVERIFY(hasFocusIn(stop));
     // And back to the gear page's first tab stop.
-    QTest::mouseClick(fGear_->sbData, Qt::LeftButton);
-    QVERIFY(hasFocusIn(fGear_->seEG));
+    QTest::mouseClick(find::sbData(fGear_), Qt::LeftButton);
+    QVERIFY(hasFocusIn(find::seEG(fGear_)));
 }
 
 void MainWindowTest::selectingTheShownPageLeavesTheFocus()
@@ -474,21 +473,21 @@ void MainWindowTest::selectingTheShownPageLeavesTheFocus()
     showWindow();
     // Tab from seEG to the next tab stop, seAG.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(hasFocusIn(fGear_->seAG));
-    QTest::mouseClick(fGear_->sbData, Qt::LeftButton);
+    QVERIFY(hasFocusIn(find::seAG(fGear_)));
+    QTest::mouseClick(find::sbData(fGear_), Qt::LeftButton);
     QCOMPARE(fGear_->page(), 2);
-    QVERIFY(hasFocusIn(fGear_->seAG));
+    QVERIFY(hasFocusIn(find::seAG(fGear_)));
 }
 
 void MainWindowTest::focusOutsideTheNotebookStaysPut()
 {
     showWindow();
     QApplication::focusWidget()->clearFocus();
-    QVERIFY(!QApplication::focusWidget() || !fGear_->nbKart->isAncestorOf(QApplication::focusWidget()));
-    QTest::mouseClick(fGear_->SpeedButton4, Qt::LeftButton);
+    QVERIFY(!QApplication::focusWidget() || !find::nbKart(fGear_)->isAncestorOf(QApplication::focusWidget()));
+    QTest::mouseClick(find::SpeedButton4(fGear_), Qt::LeftButton);
     QCOMPARE(fGear_->page(), 0);
     QWidget* focused = QApplication::focusWidget();
-    QVERIFY(!focused || !fGear_->nbKart->isAncestorOf(focused));
+    QVERIFY(!focused || !find::nbKart(fGear_)->isAncestorOf(focused));
 }
 
 void MainWindowTest::leavingAWeightFieldByThePageRunsItsExit()
@@ -496,15 +495,15 @@ void MainWindowTest::leavingAWeightFieldByThePageRunsItsExit()
     // A corner field left empty reads as 1 and is written "1" when the focus leaves it, here
     // because the toolbar takes the notebook to another page.
     showWindow();
-    QTest::mouseClick(fGear_->SpeedButton4, Qt::LeftButton);
-    QVERIFY(hasFocusIn(fGear_->seLFL));
+    QTest::mouseClick(find::SpeedButton4(fGear_), Qt::LeftButton);
+    QVERIFY(hasFocusIn(find::seLFL(fGear_)));
     QWidget* editor = QApplication::focusWidget();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    QCOMPARE(fGear_->seLFL->property("text").toString(), QString());
-    QTest::mouseClick(fGear_->sbData, Qt::LeftButton);
-    QCOMPARE(fGear_->seLFL->property("text").toString(), QStringLiteral("1"));
-    QVERIFY(hasFocusIn(fGear_->seEG));
+    QCOMPARE(find::seLFL(fGear_)->property("text").toString(), QString());
+    QTest::mouseClick(find::sbData(fGear_), Qt::LeftButton);
+    QCOMPARE(find::seLFL(fGear_)->property("text").toString(), QStringLiteral("1"));
+    QVERIFY(hasFocusIn(find::seEG(fGear_)));
 }
 
 void MainWindowTest::shiftHeld_data()
@@ -566,33 +565,33 @@ void MainWindowTest::shiftHeld()
     QFETCH(KeySteps, steps);
     QFETCH(bool, held);
     showWindow();
-    QCOMPARE(ui::ShiftHeld, false);
+    QCOMPARE(fGear_->shiftHeld(), false);
     for (const KeyStep& step : steps)
         QTest::simulateEvent(keyTarget(fGear_.get()), step.press, step.key, step.modifiers,
                              QString(), step.autoRepeat);
-    QCOMPARE(ui::ShiftHeld, held);
     QCOMPARE(fGear_->shiftHeld(), held);
+    QCOMPARE(fGear_->property("ShiftHeld").toBool(), held);
 }
 
 void MainWindowTest::keysStillReachTheFocusedControl()
 {
     // Shift and an arrow in seRPM: the preview sets the flag, and the field still steps.
     showWindow();
-    fGear_->seRPM->setFocus();
-    QVERIFY(hasFocusIn(fGear_->seRPM));
-    const QString before = fGear_->seRPM->property("text").toString();
+    find::seRPM(fGear_)->setFocus();
+    QVERIFY(hasFocusIn(find::seRPM(fGear_)));
+    const QString before = find::seRPM(fGear_)->property("text").toString();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QVERIFY(fGear_->seRPM->property("text").toString() != before);
+    QVERIFY(find::seRPM(fGear_)->property("text").toString() != before);
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift);
-    QVERIFY(ui::ShiftHeld);
+    QVERIFY(fGear_->shiftHeld());
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
-    QVERIFY(!ui::ShiftHeld);
+    QVERIFY(!fGear_->shiftHeld());
 }
 
 void MainWindowTest::exitButtonClosesTheWindow()
 {
     showWindow();
-    QTest::mouseClick(fGear_->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton1(fGear_), Qt::LeftButton);
     QVERIFY(!fGear_->isVisible());
 }
 

@@ -13,6 +13,7 @@
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
 #include "ui/Startup.h"
+#include "tests/support/Controls.h"
 
 namespace {
 
@@ -87,18 +88,27 @@ void StartupTest::prepareSetsTheMarkAndTitle()
 void StartupTest::windowsAreCreatedInOrder()
 {
     ui::PrepareApplication(QLocale::c());
+    QPointer<QWidget> fGear;
+    QPointer<QWidget> aboutBox;
     {
         ui::ProgramWindows windows = ui::CreateProgramWindows();
         QVERIFY(windows.fGear);
         QVERIFY(windows.aboutBox);
         QCOMPARE(windows.fGear->objectName(), QStringLiteral("fGear"));
-        QCOMPARE(ui::MainWindow(), windows.fGear.get());
-        QCOMPARE(ui::AboutBox, windows.aboutBox.get());
+        QVERIFY(windows.fGear->isMainWindow());
+        QVERIFY(windows.fGear->property("mainWindow").toBool());
         QVERIFY(!windows.fGear->isVisible());
         QVERIFY(!windows.aboutBox->isVisible());
+        fGear = windows.fGear.get();
+        aboutBox = windows.aboutBox.get();
+        // The About button shows the box start-up made.
+        windows.fGear->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.fGear.get()));
+        QTest::mouseClick(find::spHelp(windows.fGear), Qt::LeftButton);
+        QVERIFY(windows.aboutBox->isVisible());
     }
-    QCOMPARE(ui::AboutBox, nullptr);
-    QCOMPARE(ui::MainWindow(), nullptr);
+    QVERIFY(!fGear);
+    QVERIFY(!aboutBox);
 }
 
 void StartupTest::exitButtonEndsTheProgram()
@@ -108,7 +118,7 @@ void StartupTest::exitButtonEndsTheProgram()
     windows.fGear->show();
     QVERIFY(QTest::qWaitForWindowActive(windows.fGear.get()));
     QTimer::singleShot(50, windows.fGear.get(),
-                       [&] { QTest::mouseClick(windows.fGear->SpeedButton1, Qt::LeftButton); });
+                       [&] { QTest::mouseClick(find::SpeedButton1(windows.fGear), Qt::LeftButton); });
     QCOMPARE(runMessageLoop(), 0);
     QVERIFY(!windows.fGear->isVisible());
 }
@@ -153,8 +163,8 @@ void StartupTest::formattingFollowsTheRegionalMark()
     ui::ProgramWindows windows = ui::CreateProgramWindows();
     windows.fGear->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows.fGear.get()));
-    QCOMPARE(windows.fGear->eRatio->text(), QStringLiteral("4,000"));
-    QCOMPARE(windows.fGear->eSpeed->text(), QStringLiteral("42,969"));
+    QCOMPARE(find::eRatio(windows.fGear)->text(), QStringLiteral("4,000"));
+    QCOMPARE(find::eSpeed(windows.fGear)->text(), QStringLiteral("42,969"));
 }
 
 QTEST_MAIN(StartupTest)

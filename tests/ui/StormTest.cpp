@@ -39,8 +39,8 @@
 #include <random>
 #include <vector>
 
-#include "ErrorBoxWatcher.h"
-#include "UserInput.h"
+#include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/UserInput.h"
 #include "calc/Chart.h"
 #include "calc/FloatError.h"
 #include "calc/GearRatio.h"
@@ -57,6 +57,7 @@
 #include "ui/Startup.h"
 #include "ui/StringGrid.h"
 #include "ui/TireEdit.h"
+#include "tests/support/Controls.h"
 
 using ui::SpinEdit;
 using ui::TfGear;
@@ -146,10 +147,10 @@ bool isProgramMessage(const QString& text)
 
 class Storm {
 public:
-    Storm(std::uint32_t seed, TfGear* window, const QString& helpFolder, const QString& emptyFolder)
-        : rng_(seed), w_(window), helpFolder_(helpFolder), emptyFolder_(emptyFolder)
+    // helpFolder: the one folder the window looks for its help file in.
+    Storm(std::uint32_t seed, TfGear* window, ui::TAboutBox* aboutBox, const QString& helpFolder)
+        : rng_(seed), w_(window), aboutBox_(aboutBox), helpFolder_(helpFolder)
     {
-        ui::SetHelpSearchPath({helpFolder_});
         lastPercentages_ = shownPercentages();
         // One action can change a corner several times. Connected after the page's own handler,
         // this sees the percentages of every recalculation that succeeded, so that a total of 0
@@ -284,13 +285,13 @@ private:
     std::vector<SpinEdit*> spinEditsShown() const
     {
         switch (w_->page()) {
-        case 2: return {w_->seEG, w_->seAG, w_->seRPM};
+        case 2: return {find::seEG(w_), find::seAG(w_), find::seRPM(w_)};
         case 0: return corners();
         default: return {};
         }
     }
 
-    std::vector<SpinEdit*> corners() const { return {w_->seLFL, w_->seRF, w_->seLR, w_->seRR}; }
+    std::vector<SpinEdit*> corners() const { return {find::seLFL(w_), find::seRF(w_), find::seLR(w_), find::seRR(w_)}; }
 
     void clickToolbar()
     {
@@ -298,18 +299,18 @@ private:
             int weight;
             ui::SpeedButton* button;
         };
-        const std::vector<Button> buttons = {{12, w_->sbData},
-                                             {12, w_->sbChart},
-                                             {12, w_->SpeedButton4},
-                                             {4, w_->SpeedButton2},
-                                             {5, w_->spHelp}};
+        const std::vector<Button> buttons = {{12, find::sbData(w_)},
+                                             {12, find::sbChart(w_)},
+                                             {12, find::SpeedButton4(w_)},
+                                             {4, find::SpeedButton2(w_)},
+                                             {5, find::spHelp(w_)}};
         int chosen = pick(45);
         for (const Button& entry : buttons) {
             if (chosen < entry.weight) {
                 count("toolbar click");
                 log(QStringLiteral("click %1%2").arg(entry.button->objectName(), describe(held_)));
                 click(entry.button);
-                if (entry.button == w_->sbChart)
+                if (entry.button == find::sbChart(w_))
                     checkChartSearch();
                 return;
             }
@@ -335,12 +336,12 @@ private:
     {
         if (w_->page() != 2)
             return clickSpinArrow();
-        ui::SpinButton* arrows = chance(50) ? w_->sbTC : w_->sbNTC;
+        ui::SpinButton* arrows = chance(50) ? find::sbTC(w_) : find::sbNTC(w_);
         const bool up = chance(55);
         count("tire arrow click");
         log(QStringLiteral("click %1 %2%3 (ShiftHeld %4)")
                 .arg(arrows->objectName(), up ? "up" : "down", describe(held_))
-                .arg(ui::ShiftHeld));
+                .arg(w_->shiftHeld()));
         click(arrows, userinput::arrowPoint(arrows, up));
     }
 
@@ -352,8 +353,8 @@ private:
         for (SpinEdit* field : spinEditsShown())
             arrowPairs.push_back(userinput::arrowsOf(field));
         if (w_->page() == 2) {
-            arrowPairs.push_back(w_->sbTC);
-            arrowPairs.push_back(w_->sbNTC);
+            arrowPairs.push_back(find::sbTC(w_));
+            arrowPairs.push_back(find::sbNTC(w_));
         }
         if (arrowPairs.empty())
             return pressKey();
@@ -676,11 +677,11 @@ private:
         std::vector<QWidget*> targets;
         switch (w_->page()) {
         case 2:
-            targets = {w_->eRatio, w_->eSpeed, w_->eNewRatio, w_->eTC, w_->eNTC, w_->Image1};
+            targets = {find::eRatio(w_), find::eSpeed(w_), find::eNewRatio(w_), find::eTC(w_), find::eNTC(w_), find::Image1(w_)};
             break;
-        case 0: targets = {w_->eFront, w_->eLeft, w_->eCross, w_->eRear, w_->eTotal}; break;
+        case 0: targets = {find::eFront(w_), find::eLeft(w_), find::eCross(w_), find::eRear(w_), find::eTotal(w_)}; break;
         default: {
-            ui::StringGrid* grid = w_->sgGear;
+            ui::StringGrid* grid = find::sgGear(w_);
             QWidget* viewport = grid->viewport();
             const QPoint at(1 + pick(viewport->width() - 2), 1 + pick(viewport->height() - 2));
             count("click elsewhere");
@@ -711,7 +712,7 @@ private:
     void closeOtherWindows()
     {
         QWidget* viewer = helpViewer();
-        ui::TAboutBox* about = ui::AboutBox;
+        ui::TAboutBox* about = aboutBox_;
         const bool viewerShown = viewer && viewer->isVisible();
         const bool aboutShown = about && about->isVisible();
         if (!viewerShown && !aboutShown) {
@@ -752,14 +753,20 @@ private:
         helpThere_ = !helpThere_;
         count("help file moved");
         log(helpThere_ ? QStringLiteral("help file back") : QStringLiteral("help file gone"));
-        ui::SetHelpSearchPath({helpThere_ ? helpFolder_ : emptyFolder_});
+        const QDir folder(helpFolder_);
+        const QString there = folder.filePath(QStringLiteral("pitwse.hlp"));
+        const QString away = folder.filePath(QStringLiteral("pitwse.hlp.away"));
+        if (!(helpThere_ ? QFile::rename(away, there) : QFile::rename(there, away))) {
+            ++failures_;
+            log(QStringLiteral("FAILED: could not move the help file"));
+        }
     }
 
     void exitAndShowAgain()
     {
         count("Exit, then shown again");
         log(QStringLiteral("click Exit, then show the window again"));
-        click(w_->SpeedButton1);
+        click(find::SpeedButton1(w_));
         if (w_->isVisible())
             fail(QStringLiteral("the main window is still shown after Exit"));
         w_->show();
@@ -771,8 +778,8 @@ private:
     void notePercentages()
     {
         try {
-            calc::WeightRecalculate(w_->seLFL->value(), w_->seRF->value(), w_->seLR->value(),
-                                    w_->seRR->value(), [](calc::WeightText, const std::string&) {});
+            calc::WeightRecalculate(find::seLFL(w_)->value(), find::seRF(w_)->value(), find::seLR(w_)->value(),
+                                    find::seRR(w_)->value(), [](calc::WeightText, const std::string&) {});
         } catch (const std::exception&) {
             return;
         }
@@ -781,7 +788,7 @@ private:
 
     Percentages shownPercentages() const
     {
-        return {w_->eFront->text(), w_->eRear->text(), w_->eCross->text(), w_->eLeft->text()};
+        return {find::eFront(w_)->text(), find::eRear(w_)->text(), find::eCross(w_)->text(), find::eLeft(w_)->text()};
     }
 
     static QString nameOf(const QWidget* widget)
@@ -801,7 +808,7 @@ private:
             .arg(nameOf(QApplication::activeWindow()), nameOf(QApplication::focusWidget()),
                  nameOf(w_->focusWidget()))
             .arg(w_->page())
-            .arg(ui::ShiftHeld);
+            .arg(w_->shiftHeld());
     }
 
     void fail(const QString& what)
@@ -830,11 +837,11 @@ private:
         checkMessageBoxes();
         checkGear();
         checkWeights();
-        checkTire(w_->eTC);
-        checkTire(w_->eNTC);
-        checkRange(w_->seEG, 9, 19);
-        checkRange(w_->seAG, 53, 100);
-        checkRange(w_->seRPM, 1000, 50000);
+        checkTire(find::eTC(w_));
+        checkTire(find::eNTC(w_));
+        checkRange(find::seEG(w_), 9, 19);
+        checkRange(find::seAG(w_), 53, 100);
+        checkRange(find::seRPM(w_), 1000, 50000);
         for (SpinEdit* corner : corners()) {
             if (w_->focusWidget() != corner->editor())
                 checkRange(corner, 1, 999);
@@ -868,21 +875,21 @@ private:
         std::map<calc::GearText, std::string> expected;
         try {
             calc::GearRecalculate(
-                w_->seEG->value(), w_->seAG->value(), w_->seRPM->value(), w_->eTC->circumference(),
-                w_->eNTC->circumference(),
+                find::seEG(w_)->value(), find::seAG(w_)->value(), find::seRPM(w_)->value(), find::eTC(w_)->circumference(),
+                find::eNTC(w_)->circumference(),
                 [&](calc::GearText field, const std::string& text) { expected[field] = text; });
         } catch (const std::exception& error) {
             fail(QStringLiteral("the gear calculation fails on the shown inputs: %1")
                      .arg(error.what()));
             return;
         }
-        expectText(QStringLiteral("eRatio"), w_->eRatio->text(), expected[calc::GearText::Ratio]);
-        expectText(QStringLiteral("eSpeed"), w_->eSpeed->text(), expected[calc::GearText::Speed]);
-        expectText(QStringLiteral("lTC"), w_->lTC->text(),
+        expectText(QStringLiteral("eRatio"), find::eRatio(w_)->text(), expected[calc::GearText::Ratio]);
+        expectText(QStringLiteral("eSpeed"), find::eSpeed(w_)->text(), expected[calc::GearText::Speed]);
+        expectText(QStringLiteral("lTC"), find::lTC(w_)->text(),
                    expected[calc::GearText::TireCircumference]);
-        expectText(QStringLiteral("lNTC"), w_->lNTC->text(),
+        expectText(QStringLiteral("lNTC"), find::lNTC(w_)->text(),
                    expected[calc::GearText::NewTireCircumference]);
-        expectText(QStringLiteral("eNewRatio"), w_->eNewRatio->text(),
+        expectText(QStringLiteral("eNewRatio"), find::eNewRatio(w_)->text(),
                    expected[calc::GearText::NewRatio]);
     }
 
@@ -892,7 +899,7 @@ private:
         bool divisionError = false;
         try {
             calc::WeightRecalculate(
-                w_->seLFL->value(), w_->seRF->value(), w_->seLR->value(), w_->seRR->value(),
+                find::seLFL(w_)->value(), find::seRF(w_)->value(), find::seLR(w_)->value(), find::seRR(w_)->value(),
                 [&](calc::WeightText field, const std::string& text) { expected[field] = text; });
         } catch (const calc::FloatingPointError&) {
             divisionError = true;
@@ -903,15 +910,15 @@ private:
         const Percentages shown = shownPercentages();
         if (divisionError) {
             ++divisionStates_;
-            if (w_->eTotal->text() != QLatin1String("0"))
+            if (find::eTotal(w_)->text() != QLatin1String("0"))
                 fail(QStringLiteral("eTotal shows \"%1\" while the total is 0")
-                         .arg(w_->eTotal->text()));
+                         .arg(find::eTotal(w_)->text()));
             if (shown != lastPercentages_)
                 fail(QStringLiteral("the percentages changed to %1 with a total of 0; they were %2")
                          .arg(describe(shown), describe(lastPercentages_)));
             return;
         }
-        expectText(QStringLiteral("eTotal"), w_->eTotal->text(), expected[calc::WeightText::Total]);
+        expectText(QStringLiteral("eTotal"), find::eTotal(w_)->text(), expected[calc::WeightText::Total]);
         expectText(QStringLiteral("eFront"), shown.front, expected[calc::WeightText::Front]);
         expectText(QStringLiteral("eRear"), shown.rear, expected[calc::WeightText::Rear]);
         expectText(QStringLiteral("eCross"), shown.cross, expected[calc::WeightText::Cross]);
@@ -966,31 +973,31 @@ private:
         ++chartChecks_;
         calc::ChartCell wanted;
         try {
-            wanted = calc::FindNearestRatio(w_->sgGear->cells(),
-                                            calc::ParseReal(w_->eNewRatio->text().toStdString()),
-                                            w_->seEG->value());
+            wanted = calc::FindNearestRatio(find::sgGear(w_)->chart(),
+                                            calc::ParseReal(find::eNewRatio(w_)->text().toStdString()),
+                                            find::seEG(w_)->value());
         } catch (const std::exception& error) {
             fail(QStringLiteral("the search fails on the new ratio: %1").arg(error.what()));
             return;
         }
-        if (w_->sgGear->col() != wanted.column || w_->sgGear->row() != wanted.row)
+        if (find::sgGear(w_)->col() != wanted.column || find::sgGear(w_)->row() != wanted.row)
             fail(QStringLiteral("after Chart the current cell is column %1, row %2; the search "
                                 "gives column %3, row %4")
-                     .arg(w_->sgGear->col())
-                     .arg(w_->sgGear->row())
+                     .arg(find::sgGear(w_)->col())
+                     .arg(find::sgGear(w_)->row())
                      .arg(wanted.column)
                      .arg(wanted.row));
-        if (w_->sgGear->col() < w_->sgGear->leftCol()
-            || w_->sgGear->col() > w_->sgGear->lastVisibleCol()
-            || w_->sgGear->row() < w_->sgGear->topRow()
-            || w_->sgGear->row() > w_->sgGear->lastVisibleRow())
+        if (find::sgGear(w_)->col() < find::sgGear(w_)->leftCol()
+            || find::sgGear(w_)->col() > find::sgGear(w_)->lastVisibleCol()
+            || find::sgGear(w_)->row() < find::sgGear(w_)->topRow()
+            || find::sgGear(w_)->row() > find::sgGear(w_)->lastVisibleRow())
             fail(QStringLiteral("after Chart the current cell is scrolled out of view"));
     }
 
     std::mt19937 rng_;
     TfGear* w_;
+    ui::TAboutBox* aboutBox_;
     QString helpFolder_;
-    QString emptyFolder_;
     bool helpThere_ = true;
     ErrorBoxWatcher watcher_;
     std::size_t boxesRead_ = 0;
@@ -1022,7 +1029,6 @@ private slots:
 private:
     ui::ProgramWindows windows_;
     QTemporaryDir helpFolder_;
-    QTemporaryDir emptyFolder_;
 };
 
 void StormTest::initTestCase() { platformMessages = qInstallMessageHandler(quietPlatform); }
@@ -1032,8 +1038,7 @@ void StormTest::cleanupTestCase() { qInstallMessageHandler(platformMessages); }
 void StormTest::init()
 {
     ui::PrepareApplication(QLocale::c());
-    ui::ShiftHeld = false;
-    QVERIFY(helpFolder_.isValid() && emptyFolder_.isValid());
+    QVERIFY(helpFolder_.isValid());
     QFile help(QDir(helpFolder_.path()).filePath(QStringLiteral("pitwse.hlp")));
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write(
@@ -1041,14 +1046,14 @@ void StormTest::init()
         "<p>Gear, Chart and Weight pages.</p></body></html>");
     help.close();
 
-    windows_ = ui::CreateProgramWindows();
+    windows_ = ui::CreateProgramWindows(std::nullopt, {helpFolder_.path()});
     TfGear* window = windows_.fGear.get();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(window->eRatio->text(), QStringLiteral("4.000"));
-    QCOMPARE(window->eTotal->text(), QStringLiteral("300"));
+    QCOMPARE(find::eRatio(window)->text(), QStringLiteral("4.000"));
+    QCOMPARE(find::eTotal(window)->text(), QStringLiteral("300"));
 }
 
 void StormTest::cleanup()
@@ -1056,8 +1061,8 @@ void StormTest::cleanup()
     {
         const ui::ProgramWindows closing = std::move(windows_);
     }
-    ui::SetHelpSearchPath({});
-    ui::ShiftHeld = false;
+    // The help file back where the next test writes it.
+    QFile::remove(QDir(helpFolder_.path()).filePath(QStringLiteral("pitwse.hlp.away")));
 }
 
 void StormTest::randomUserActionsKeepTheWindowConsistent()
@@ -1068,7 +1073,7 @@ void StormTest::randomUserActionsKeepTheWindowConsistent()
         << QStringLiteral("storm: seed %1 (PITWISE_STORM_SEED), %2 actions (PITWISE_STORM_ACTIONS)")
                .arg(seed)
                .arg(actions);
-    Storm storm(seed, windows_.fGear.get(), helpFolder_.path(), emptyFolder_.path());
+    Storm storm(seed, windows_.fGear.get(), windows_.aboutBox.get(), helpFolder_.path());
     storm.run(actions);
     storm.report();
     QCOMPARE(storm.failures(), 0);
@@ -1097,35 +1102,35 @@ void StormTest::cornerLeftByAClickIntoTheInactiveWindow()
     QFETCH(QStringList, weights);
     TfGear* w = windows_.fGear.get();
     ErrorBoxWatcher boxes;
-    QTest::mouseClick(w->SpeedButton4, Qt::LeftButton);
-    userinput::clickText(w->seLR);
-    QTRY_VERIFY(w->seLR->editor()->hasFocus());
-    userinput::ctrlKey(w->seLR->editor(), Qt::Key_A);
-    userinput::typeText(w->seLR->editor(), QStringLiteral("-5"));
-    QCOMPARE(w->seLR->text(), QStringLiteral("-5"));
+    QTest::mouseClick(find::SpeedButton4(w), Qt::LeftButton);
+    userinput::clickText(find::seLR(w));
+    QTRY_VERIFY(find::seLR(w)->editor()->hasFocus());
+    userinput::ctrlKey(find::seLR(w)->editor(), Qt::Key_A);
+    userinput::typeText(find::seLR(w)->editor(), QStringLiteral("-5"));
+    QCOMPARE(find::seLR(w)->text(), QStringLiteral("-5"));
 
     // The About box comes up and is the active window.
-    QTest::mouseClick(w->spHelp, Qt::LeftButton);
-    ui::AboutBox->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(ui::AboutBox));
+    QTest::mouseClick(find::spHelp(w), Qt::LeftButton);
+    windows_.aboutBox->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows_.aboutBox.get()));
 
     if (onTheArrow) {
-        ui::SpinButton* arrows = userinput::arrowsOf(w->seRF);
+        ui::SpinButton* arrows = userinput::arrowsOf(find::seRF(w));
         QTest::mouseClick(arrows, Qt::LeftButton, {}, userinput::arrowPoint(arrows, true));
     } else {
-        userinput::clickText(w->seRF);
+        userinput::clickText(find::seRF(w));
     }
     w->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
-    QTRY_VERIFY(w->seRF->editor()->hasFocus());
+    QTRY_VERIFY(find::seRF(w)->editor()->hasFocus());
 
-    QCOMPARE(w->seRF->text(), rightFront);
-    QCOMPARE(w->seLR->text(), QStringLiteral("1"));
-    QCOMPARE(w->eTotal->text(), weights[0]);
-    QCOMPARE(w->eFront->text(), weights[1]);
-    QCOMPARE(w->eRear->text(), weights[2]);
-    QCOMPARE(w->eCross->text(), weights[3]);
-    QCOMPARE(w->eLeft->text(), weights[4]);
+    QCOMPARE(find::seRF(w)->text(), rightFront);
+    QCOMPARE(find::seLR(w)->text(), QStringLiteral("1"));
+    QCOMPARE(find::eTotal(w)->text(), weights[0]);
+    QCOMPARE(find::eFront(w)->text(), weights[1]);
+    QCOMPARE(find::eRear(w)->text(), weights[2]);
+    QCOMPARE(find::eCross(w)->text(), weights[3]);
+    QCOMPARE(find::eLeft(w)->text(), weights[4]);
     QVERIFY(boxes.seen().empty());
 }
 

@@ -146,7 +146,8 @@ void StringGridTest::scrollRule()
     QFETCH(int, extent);
     QFETCH(int, client);
     QFETCH(int, expected);
-    QCOMPARE(ui::FirstShownFor(target, firstShown, 1, count, extent, extent, 1, client), expected);
+    const ui::GridAxis axis{1, count, extent, extent, 1};
+    QCOMPARE(axis.firstShownFor(target, firstShown, client), expected);
 }
 
 void StringGridTest::lastFullyVisible_data()
@@ -176,13 +177,16 @@ void StringGridTest::lastFullyVisible()
     QFETCH(int, extent);
     QFETCH(int, client);
     QFETCH(int, expected);
-    QCOMPARE(ui::LastFullyVisible(firstShown, 1, count, extent, extent, 1, client), expected);
+    const ui::GridAxis axis{1, count, extent, extent, 1};
+    QCOMPARE(axis.lastFullyVisible(firstShown, client), expected);
 }
 
 void StringGridTest::init()
 {
     grid_ = std::make_unique<StringGrid>();
-    calc::BuildGearChart(grid_->cells());
+    calc::GearChart chart;
+    calc::BuildGearChart(chart);
+    grid_->setChart(std::move(chart));
     grid_->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid_.get()));
     setClient(kClient);
@@ -217,8 +221,8 @@ void StringGridTest::startsAtTheFirstScrollableCell()
     QVERIFY(grid_->horizontalScrollBar()->isVisible());
     QVERIFY(grid_->verticalScrollBar()->isVisible());
     // The texts shown are the chart the grid holds.
-    QCOMPARE(grid_->cells().cell(7, 8), std::string("   4.00"));
-    QCOMPARE(std::as_const(*grid_).cells().cell(0, 48), std::string("     100"));
+    QCOMPARE(grid_->chart().cell(7, 8), std::string("   4.00"));
+    QCOMPARE(grid_->chart().cell(0, 48), std::string("     100"));
 }
 
 void StringGridTest::keyboard_data()
@@ -576,8 +580,10 @@ void StringGridTest::focusRectangleOnlyWhileFocused()
 
 void StringGridTest::textStartsTwoPixelsInAndIsCutAtTheCell()
 {
-    grid_->cells().setCell(2, 2, "WWWWWWWWWWWWWWWWWWWW");
-    grid_->cells().setCell(3, 2, "");
+    calc::GearChart chart = grid_->chart();
+    chart.setCell(2, 2, "WWWWWWWWWWWWWWWWWWWW");
+    chart.setCell(3, 2, "");
+    grid_->setChart(std::move(chart));
     const QImage image = grab();
     const QColor white(Qt::white);
     const QRect cell = grid_->cellRect(2, 2);

@@ -9,6 +9,7 @@
 #include "ui/Picture.h"
 #include "ui/SpinButton.h"
 #include "ui/SpinEdit.h"
+#include "tests/support/Controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,7 +110,6 @@ void WeightPageTest::init()
 {
     calc::SetDecimalMark('.');
     ui::SetApplicationTitle(QStringLiteral("Pitwise"));
-    ui::ShiftHeld = false;
 
     // Any error box is read and closed with OK, so a test that does not expect one fails on the
     // record instead of hanging in the box's modal loop.
@@ -130,11 +130,8 @@ void WeightPageTest::init()
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 
-    if (auto* weightButton = window_->findChild<QWidget*>(QStringLiteral("SpeedButton4")))
-        QTest::mouseClick(weightButton, Qt::LeftButton);
-    else
-        window_->About1Click();
-    QCOMPARE(window_->nbKart->currentIndex(), 0);
+    QTest::mouseClick(find::SpeedButton4(window_), Qt::LeftButton);
+    QCOMPARE(find::nbKart(window_)->currentIndex(), 0);
 }
 
 void WeightPageTest::cleanup()
@@ -142,13 +139,12 @@ void WeightPageTest::cleanup()
     errorBoxCloser_.stop();
     disconnect(&errorBoxCloser_, nullptr, this, nullptr);
     window_.reset();
-    ui::ShiftHeld = false;
 }
 
 Results WeightPageTest::results() const
 {
-    return {window_->eTotal->text(), window_->eFront->text(), window_->eRear->text(),
-            window_->eCross->text(), window_->eLeft->text()};
+    return {find::eTotal(window_)->text(), find::eFront(window_)->text(), find::eRear(window_)->text(),
+            find::eCross(window_)->text(), find::eLeft(window_)->text()};
 }
 
 SpinEdit* WeightPageTest::corner(const QString& name) const
@@ -199,10 +195,10 @@ void WeightPageTest::sendKey(QEvent::Type type, const KeyStroke& stroke, bool au
 
 void WeightPageTest::opensWithTheDesignValues()
 {
-    QCOMPARE(window_->seLFL->text(), QStringLiteral("60"));
-    QCOMPARE(window_->seRF->text(), QStringLiteral("60"));
-    QCOMPARE(window_->seLR->text(), QStringLiteral("90"));
-    QCOMPARE(window_->seRR->text(), QStringLiteral("90"));
+    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("60"));
+    QCOMPARE(find::seRF(window_)->text(), QStringLiteral("60"));
+    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("90"));
+    QCOMPARE(find::seRR(window_)->text(), QStringLiteral("90"));
 
     // 120 / 300, 180 / 300, 150 / 300, 150 / 300.
     const Results shown = results();
@@ -212,7 +208,7 @@ void WeightPageTest::opensWithTheDesignValues()
     QCOMPARE(shown.cross, QStringLiteral("50"));
     QCOMPARE(shown.left, QStringLiteral("50"));
 
-    for (SpinEdit* field : {window_->seLFL, window_->seRF, window_->seLR, window_->seRR}) {
+    for (SpinEdit* field : {find::seLFL(window_), find::seRF(window_), find::seLR(window_), find::seRR(window_)}) {
         QCOMPARE(field->minValue(), 1);
         QCOMPARE(field->maxValue(), 999);
         QCOMPARE(field->increment(), 1);
@@ -220,8 +216,8 @@ void WeightPageTest::opensWithTheDesignValues()
         QVERIFY(field->editorEnabled());
         QVERIFY(field->selectOnKeyboardEntry());
     }
-    for (QLineEdit* field : {window_->eFront, window_->eLeft, window_->eCross, window_->eRear,
-                             window_->eTotal}) {
+    for (QLineEdit* field : {find::eFront(window_), find::eLeft(window_), find::eCross(window_), find::eRear(window_),
+                             find::eTotal(window_)}) {
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
     }
@@ -231,21 +227,21 @@ void WeightPageTest::opensWithTheDesignValues()
 void WeightPageTest::controlsSitAtTheirDesignPlaces()
 {
     const ui::TfGear& w = *window_;
-    QCOMPARE(w.seLFL->geometry(), w.scaledRect(16, 106, 70, 29));
-    QCOMPARE(w.seRF->geometry(), w.scaledRect(225, 108, 70, 29));
-    QCOMPARE(w.seLR->geometry(), w.scaledRect(8, 264, 70, 29));
-    QCOMPARE(w.seRR->geometry(), w.scaledRect(240, 264, 70, 29));
-    QCOMPARE(w.eFront->geometry(), w.scaledRect(392, 72, 40, 27));
-    QCOMPARE(w.eLeft->geometry(), w.scaledRect(392, 115, 40, 27));
-    QCOMPARE(w.eCross->geometry(), w.scaledRect(392, 157, 40, 27));
-    QCOMPARE(w.eRear->geometry(), w.scaledRect(392, 200, 40, 27));
-    QCOMPARE(w.eTotal->geometry(), w.scaledRect(348, 272, 89, 27));
+    QCOMPARE(find::seLFL(w)->geometry(), w.designScale().rect(16, 106, 70, 29));
+    QCOMPARE(find::seRF(w)->geometry(), w.designScale().rect(225, 108, 70, 29));
+    QCOMPARE(find::seLR(w)->geometry(), w.designScale().rect(8, 264, 70, 29));
+    QCOMPARE(find::seRR(w)->geometry(), w.designScale().rect(240, 264, 70, 29));
+    QCOMPARE(find::eFront(w)->geometry(), w.designScale().rect(392, 72, 40, 27));
+    QCOMPARE(find::eLeft(w)->geometry(), w.designScale().rect(392, 115, 40, 27));
+    QCOMPARE(find::eCross(w)->geometry(), w.designScale().rect(392, 157, 40, 27));
+    QCOMPARE(find::eRear(w)->geometry(), w.designScale().rect(392, 200, 40, 27));
+    QCOMPARE(find::eTotal(w)->geometry(), w.designScale().rect(348, 272, 89, 27));
 
-    QCOMPARE(w.Label10->text(), QStringLiteral("Percentages"));
-    QCOMPARE(w.Label10->pos(), QPoint(w.scaled(336), w.scaled(32)));
-    QCOMPARE(w.Label19->text(), QStringLiteral("Total Weight"));
-    QCOMPARE(w.Label19->pos(), QPoint(w.scaled(340), w.scaled(248)));
-    for (QLabel* heading : {w.Label10, w.Label19}) {
+    QCOMPARE(find::Label10(w)->text(), QStringLiteral("Percentages"));
+    QCOMPARE(find::Label10(w)->pos(), QPoint(w.designScale()(336), w.designScale()(32)));
+    QCOMPARE(find::Label19(w)->text(), QStringLiteral("Total Weight"));
+    QCOMPARE(find::Label19(w)->pos(), QPoint(w.designScale()(340), w.designScale()(248)));
+    for (QLabel* heading : {find::Label10(w), find::Label19(w)}) {
         QVERIFY(heading->font().bold());
         QVERIFY(heading->font().underline());
         // The whole heading shows, also after the window's font steps.
@@ -263,10 +259,10 @@ void WeightPageTest::controlsSitAtTheirDesignPlaces()
     for (const Caption& caption : captions) {
         const QString text = QLatin1String(caption.text);
         bool found = false;
-        const auto labels = w.nbKart->widget(0)->findChildren<QLabel*>();
+        const auto labels = find::nbKart(w)->widget(0)->findChildren<QLabel*>();
         for (QLabel* label : labels)
             found = found || (label->text() == text &&
-                              label->pos() == QPoint(w.scaled(caption.x), w.scaled(caption.y)));
+                              label->pos() == QPoint(w.designScale()(caption.x), w.designScale()(caption.y)));
         QVERIFY2(found, qPrintable(QStringLiteral("label \"%1\" at (%2,%3)")
                                        .arg(text).arg(caption.x).arg(caption.y)));
     }
@@ -274,21 +270,21 @@ void WeightPageTest::controlsSitAtTheirDesignPlaces()
 
 void WeightPageTest::pictureFillsThePage()
 {
-    QWidget* page = window_->nbKart->widget(0);
-    QCOMPARE(window_->Image2->source(), QStringLiteral(":/pitwise/background-kart.svg"));
-    QCOMPARE(window_->Image2->geometry(), page->rect());
+    QWidget* page = find::nbKart(window_)->widget(0);
+    QCOMPARE(find::Image2(window_)->source(), QStringLiteral(":/pitwise/background-kart.svg"));
+    QCOMPARE(find::Image2(window_)->geometry(), page->rect());
 
     // Beneath every other control of the page: the first child widget is drawn first.
     QWidget* bottom = nullptr;
     for (QObject* child : page->children())
         if ((bottom = qobject_cast<QWidget*>(child)))
             break;
-    QCOMPARE(bottom, window_->Image2);
+    QCOMPARE(bottom, find::Image2(window_));
 
     page->resize(page->width() + 40, page->height() + 30);
-    QTRY_COMPARE(window_->Image2->geometry(), page->rect());
+    QTRY_COMPARE(find::Image2(window_)->geometry(), page->rect());
     // The other controls stay where they were placed.
-    QCOMPARE(window_->eTotal->geometry(), window_->scaledRect(348, 272, 89, 27));
+    QCOMPARE(find::eTotal(window_)->geometry(), window_->designScale().rect(348, 272, 89, 27));
 }
 
 void WeightPageTest::hints_data()
@@ -310,7 +306,7 @@ void WeightPageTest::hints()
 {
     QFETCH(QString, control);
     QFETCH(QString, hint);
-    auto* widget = window_->nbKart->widget(0)->findChild<QWidget*>(control);
+    auto* widget = find::nbKart(window_)->widget(0)->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(widget->property("hint").toString(), hint);
     QCOMPARE(widget->accessibleDescription(), hint);
@@ -319,28 +315,28 @@ void WeightPageTest::hints()
 
 void WeightPageTest::tabVisitsTheCornersInOrder()
 {
-    focusByClick(window_->seLFL);
+    focusByClick(find::seLFL(window_));
     // Entering by a click selects nothing.
-    QCOMPARE(window_->seLFL->editor()->selectedText(), QString());
+    QCOMPARE(find::seLFL(window_)->editor()->selectedText(), QString());
 
-    for (SpinEdit* next : {window_->seRF, window_->seLR, window_->seRR}) {
+    for (SpinEdit* next : {find::seRF(window_), find::seLR(window_), find::seRR(window_)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(next->editor()->hasFocus());
         // Entering by the keyboard selects the whole text, so typing replaces it.
         QCOMPARE(next->editor()->selectedText(), next->text());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    for (QLineEdit* result : {window_->eFront, window_->eLeft, window_->eCross, window_->eRear,
-                              window_->eTotal})
+    for (QLineEdit* result : {find::eFront(window_), find::eLeft(window_), find::eCross(window_), find::eRear(window_),
+                              find::eTotal(window_)})
         QVERIFY(!result->hasFocus());
 
     // Typing over the selection replaces the whole value: LR 7 gives 217 in all.
-    focusByClick(window_->seRF);
+    focusByClick(find::seRF(window_));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_VERIFY(window_->seLR->editor()->hasFocus());
-    QTest::keyClick(window_->seLR->editor(), Qt::Key_7);
-    QCOMPARE(window_->seLR->text(), QStringLiteral("7"));
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("217"));
+    QTRY_VERIFY(find::seLR(window_)->editor()->hasFocus());
+    QTest::keyClick(find::seLR(window_)->editor(), Qt::Key_7);
+    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("7"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("217"));
 }
 
 void WeightPageTest::typing_data()
@@ -379,7 +375,7 @@ void WeightPageTest::typing()
     QFETCH(QString, afterLeaving);
     QFETCH(Results, resultsAfterLeaving);
 
-    SpinEdit* field = window_->seLFL;
+    SpinEdit* field = find::seLFL(window_);
     typeInto(field, typed);
     QCOMPARE(field->text(), typed);
     Results shown = results();
@@ -390,7 +386,7 @@ void WeightPageTest::typing()
     QCOMPARE(shown.left, whileTyping.left);
 
     leave(field);
-    QVERIFY(window_->seRF->editor()->hasFocus());
+    QVERIFY(find::seRF(window_)->editor()->hasFocus());
     QCOMPARE(field->text(), afterLeaving);
     shown = results();
     QCOMPARE(shown.total, resultsAfterLeaving.total);
@@ -421,7 +417,7 @@ void WeightPageTest::refusedKeysLeaveTheText()
     QFETCH(int, key);
     QFETCH(QString, keyText);
 
-    SpinEdit* field = window_->seLFL;
+    SpinEdit* field = find::seLFL(window_);
     typeInto(field, typed);
     const Results before = results();
     QSignalSpy changes(field, &SpinEdit::changed);
@@ -439,15 +435,15 @@ void WeightPageTest::refusedKeysLeaveTheText()
 
 void WeightPageTest::zeroTypedWhileFocusedCountsAsZero()
 {
-    for (SpinEdit* field : {window_->seLFL, window_->seRF, window_->seRR}) {
+    for (SpinEdit* field : {find::seLFL(window_), find::seRF(window_), find::seRR(window_)}) {
         typeInto(field, QStringLiteral("1"));
         leave(field);
     }
     // LF 1, RF 1, LR 90, RR 1: 2, 91, 91, 91 of 93.
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("93"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("93"));
 
-    typeInto(window_->seLR, QStringLiteral("0"));
-    QVERIFY(window_->seLR->editor()->hasFocus());
+    typeInto(find::seLR(window_), QStringLiteral("0"));
+    QVERIFY(find::seLR(window_)->editor()->hasFocus());
     // 2, 1, 1, 1 of 3.
     const Results shown = results();
     QCOMPARE(shown.total, QStringLiteral("3"));
@@ -456,20 +452,20 @@ void WeightPageTest::zeroTypedWhileFocusedCountsAsZero()
     QCOMPARE(shown.cross, QStringLiteral("33"));
     QCOMPARE(shown.left, QStringLiteral("33"));
 
-    leave(window_->seLR);
-    QCOMPARE(window_->seLR->text(), QStringLiteral("1"));
+    leave(find::seLR(window_));
+    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("1"));
     // All four 1: 2 of 4 everywhere.
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("4"));
-    QCOMPARE(window_->eFront->text(), QStringLiteral("50"));
-    QCOMPARE(window_->eRear->text(), QStringLiteral("50"));
-    QCOMPARE(window_->eCross->text(), QStringLiteral("50"));
-    QCOMPARE(window_->eLeft->text(), QStringLiteral("50"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("4"));
+    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("50"));
     QVERIFY(errorBoxes_.isEmpty());
 }
 
 void WeightPageTest::shiftClickStepsByTen()
 {
-    SpinEdit* field = window_->seLR;
+    SpinEdit* field = find::seLR(window_);
     focusByClick(field);
     QTest::keyPress(field->editor(), Qt::Key_Shift, Qt::ShiftModifier);
     QVERIFY(window_->shiftHeld());
@@ -478,11 +474,11 @@ void WeightPageTest::shiftClickStepsByTen()
     clickArrow(field, true, Qt::ShiftModifier);
     QCOMPARE(field->text(), QStringLiteral("100"));
     // 150, 190, 160, 160 of 310.
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("310"));
-    QCOMPARE(window_->eFront->text(), QStringLiteral("39"));
-    QCOMPARE(window_->eRear->text(), QStringLiteral("61"));
-    QCOMPARE(window_->eCross->text(), QStringLiteral("52"));
-    QCOMPARE(window_->eLeft->text(), QStringLiteral("52"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("310"));
+    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("39"));
+    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("61"));
+    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("52"));
+    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("52"));
 
     clickArrow(field, true, Qt::ShiftModifier);
     QCOMPARE(field->text(), QStringLiteral("110"));
@@ -524,7 +520,7 @@ void WeightPageTest::keyDownsBeforeAClick()
     QFETCH(KeyStrokes, keyDowns);
     QFETCH(QString, afterClick);
 
-    SpinEdit* field = window_->seLR;
+    SpinEdit* field = find::seLR(window_);
     focusByClick(field);
     for (const KeyStroke& stroke : keyDowns)
         sendKey(QEvent::KeyPress, stroke);
@@ -545,22 +541,22 @@ void WeightPageTest::keyDownsBeforeAClick()
 
 void WeightPageTest::shiftHoldsOnlyInTheFieldThatHadFocus()
 {
-    focusByClick(window_->seLFL);
-    QTest::keyPress(window_->seLFL->editor(), Qt::Key_Shift, Qt::ShiftModifier);
+    focusByClick(find::seLFL(window_));
+    QTest::keyPress(find::seLFL(window_)->editor(), Qt::Key_Shift, Qt::ShiftModifier);
 
-    clickArrow(window_->seLR, true, Qt::ShiftModifier);
-    QCOMPARE(window_->seLR->text(), QStringLiteral("91"));
-    clickArrow(window_->seLFL, true, Qt::ShiftModifier);
-    QCOMPARE(window_->seLFL->text(), QStringLiteral("70"));
+    clickArrow(find::seLR(window_), true, Qt::ShiftModifier);
+    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("91"));
+    clickArrow(find::seLFL(window_), true, Qt::ShiftModifier);
+    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("70"));
 
-    QTest::keyRelease(window_->seLFL->editor(), Qt::Key_Shift, Qt::NoModifier);
-    clickArrow(window_->seLFL, true);
-    QCOMPARE(window_->seLFL->text(), QStringLiteral("71"));
+    QTest::keyRelease(find::seLFL(window_)->editor(), Qt::Key_Shift, Qt::NoModifier);
+    clickArrow(find::seLFL(window_), true);
+    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("71"));
 }
 
 void WeightPageTest::arrowKeyStepsBeforeTheKeyDownHandler()
 {
-    SpinEdit* field = window_->seLR;
+    SpinEdit* field = find::seLR(window_);
     focusByClick(field);
     const KeyStroke shiftDown{Qt::Key_Shift, Qt::NoModifier};
     const KeyStroke up{Qt::Key_Up, Qt::ShiftModifier};
@@ -587,11 +583,11 @@ void WeightPageTest::arrowKeyStepsBeforeTheKeyDownHandler()
     QCOMPARE(field->text(), QStringLiteral("110"));
     sendKey(QEvent::KeyRelease, {Qt::Key_Down, Qt::NoModifier});
     // 120, 200, 170, 170 of 320: front 37.5 and rear 62.5 round away from zero.
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("320"));
-    QCOMPARE(window_->eFront->text(), QStringLiteral("38"));
-    QCOMPARE(window_->eRear->text(), QStringLiteral("63"));
-    QCOMPARE(window_->eCross->text(), QStringLiteral("53"));
-    QCOMPARE(window_->eLeft->text(), QStringLiteral("53"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("320"));
+    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("38"));
+    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("63"));
+    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("53"));
+    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("53"));
 }
 
 void WeightPageTest::steppingStopsAtTheEnds_data()
@@ -612,7 +608,7 @@ void WeightPageTest::steppingStopsAtTheEnds()
     QFETCH(bool, up);
     QFETCH(QString, afterClick);
 
-    SpinEdit* field = window_->seRR;
+    SpinEdit* field = find::seRR(window_);
     typeInto(field, typed);
     leave(field);
     clickArrow(field, up);
@@ -621,27 +617,27 @@ void WeightPageTest::steppingStopsAtTheEnds()
 
 void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
 {
-    typeInto(window_->seRF, QStringLiteral("2"));
-    leave(window_->seRF);
-    typeInto(window_->seLR, QStringLiteral("1"));
-    leave(window_->seLR);
-    typeInto(window_->seRR, QStringLiteral("1"));
-    leave(window_->seRR);
+    typeInto(find::seRF(window_), QStringLiteral("2"));
+    leave(find::seRF(window_));
+    typeInto(find::seLR(window_), QStringLiteral("1"));
+    leave(find::seLR(window_));
+    typeInto(find::seRR(window_), QStringLiteral("1"));
+    leave(find::seRR(window_));
 
     // LF as the lone "-" reads 1: 3, 2, 3, 2 of 5.
-    typeInto(window_->seLFL, QStringLiteral("-"));
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("5"));
-    QCOMPARE(window_->eFront->text(), QStringLiteral("60"));
+    typeInto(find::seLFL(window_), QStringLiteral("-"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("5"));
+    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("60"));
     QVERIFY(errorBoxes_.isEmpty());
 
     // -4 + 2 + 1 + 1 = 0.
-    QTest::keyClick(window_->seLFL->editor(), Qt::Key_4);
+    QTest::keyClick(find::seLFL(window_)->editor(), Qt::Key_4);
     QTRY_COMPARE(errorBoxes_.size(), 1);
     QCOMPARE(errorBoxes_[0].text, QStringLiteral("Floating point division by zero."));
     QCOMPARE(errorBoxes_[0].title, QStringLiteral("Pitwise"));
     QCOMPARE(errorBoxes_[0].icon, QMessageBox::Critical);
 
-    QCOMPARE(window_->seLFL->text(), QStringLiteral("-4"));
+    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("-4"));
     const Results shown = results();
     QCOMPARE(shown.total, QStringLiteral("0"));
     QCOMPARE(shown.front, QStringLiteral("60"));
@@ -653,17 +649,17 @@ void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
     // hand the activation back once the box closes), leaving lifts -4 to 1, back to 5.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTRY_VERIFY(window_->seLFL->editor()->hasFocus());
-    leave(window_->seLFL);
-    QCOMPARE(window_->seLFL->text(), QStringLiteral("1"));
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("5"));
+    QTRY_VERIFY(find::seLFL(window_)->editor()->hasFocus());
+    leave(find::seLFL(window_));
+    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("1"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("5"));
     // RF 3: 4, 2, 4, 2 of 6.
-    typeInto(window_->seRF, QStringLiteral("3"));
-    QCOMPARE(window_->eTotal->text(), QStringLiteral("6"));
-    QCOMPARE(window_->eFront->text(), QStringLiteral("67"));
-    QCOMPARE(window_->eRear->text(), QStringLiteral("33"));
-    QCOMPARE(window_->eCross->text(), QStringLiteral("67"));
-    QCOMPARE(window_->eLeft->text(), QStringLiteral("33"));
+    typeInto(find::seRF(window_), QStringLiteral("3"));
+    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("6"));
+    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("67"));
+    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("33"));
+    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("67"));
+    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("33"));
     QCOMPARE(errorBoxes_.size(), 1);
 }
 

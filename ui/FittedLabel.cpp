@@ -1,0 +1,36 @@
+#include "ui/FittedLabel.h"
+
+#include <QEvent>
+
+namespace ui {
+
+FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    adjustSize();
+}
+
+void FittedLabel::setFittedText(const QString& text)
+{
+    setText(text);
+    adjustSize();
+}
+
+// QLabel's own hint leaves out trailing blanks, which are part of the design's captions.
+QSize FittedLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QMargins margins = contentsMargins();
+    return {metrics.horizontalAdvance(text()) + margins.left() + margins.right(),
+            metrics.height() + margins.top() + margins.bottom()};
+}
+
+QSize FittedLabel::minimumSizeHint() const { return sizeHint(); }
+
+void FittedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        adjustSize();
+}
+
+}  // namespace ui
