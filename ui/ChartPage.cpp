@@ -16,9 +16,7 @@ ChartPage::ChartPage(QWidget* parent) : QWidget(parent)
     sgGear->setAccessibleName(QStringLiteral("Gear Chart"));
     sgGear->setAccessibleDescription(
         QStringLiteral("Gear ratios: engine sprocket teeth across, axle sprocket teeth down"));
-    calc::GearChart chart;
-    calc::BuildGearChart(chart);
-    sgGear->setChart(std::move(chart));
+    sgGear->setChart(calc::BuildGearChart());
 
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);

@@ -184,9 +184,7 @@ void StringGridTest::lastFullyVisible()
 void StringGridTest::init()
 {
     grid_ = std::make_unique<StringGrid>();
-    calc::GearChart chart;
-    calc::BuildGearChart(chart);
-    grid_->setChart(std::move(chart));
+    grid_->setChart(calc::BuildGearChart());
     grid_->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid_.get()));
     setClient(kClient);
