@@ -1,0 +1,368 @@
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <iterator>
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/Chart.h"
+#include "calc/GearRatio.h"
+#include "calc/NumberText.h"
+#include "calc/Tire.h"
+#include "calc/Weight.h"
+#include "report/ChartExport.h"
+
+#ifndef PITWISE_VERSION
+#error "PITWISE_VERSION must name the program's version"
+#endif
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kHelp =
+    R"(Usage:
+  pitwise                                  start the window
+  pitwise gear EG AG RPM TIRE [NEWTIRE]    ratio, speed and new ratio, as on the Gear page
+  pitwise weight LF RF LR RR               total and percentages, as on the Weight page
+  pitwise chart [--speed RPM TIRE] [--format csv|text]
+                                           the gear chart, as on the Chart page
+  pitwise --help                           this text
+  pitwise --version                        the program's version
+
+Arguments:
+  EG           engine sprocket teeth, 9 to 19
+  AG           axle sprocket teeth, 53 to 100
+  RPM          engine speed in revolutions per minute, 1000 to 50000
+  TIRE         tire circumference in inches, 10 to 99 15/16 in whole sixteenths: a decimal
+               such as 33.0625, or the tire field's own text in quotes, such as "33 1/16" or "33"
+  NEWTIRE      the new tire circumference, as TIRE; the same as TIRE when left out
+  LF RF LR RR  corner weights: left front, right front, left rear, right rear; 1 to 999
+
+Options:
+  --speed RPM TIRE    add the road speed of every sprocket pair at RPM on TIRE, in mph and km/h
+  --format csv|text   the chart as CSV or as aligned plain text (the default)
+  --decimal-mark C    the decimal mark of the results instead of the regional one; TIRE takes
+                      it as well as "."
+
+Every result is a line of its own: a label, a colon and a blank, then the text exactly as the
+window shows it. A whole-inch tire text ends in two blanks ("33  "), at the end of the line too.
+A bad argument gives a one-line message and exit status 2, and no results at all.
+)";
+
+constexpr std::string_view kVersion = "pitwise " PITWISE_VERSION "\n";
+
+// The window's own options, which QApplication takes from the command line (single dash, the value
+// as the next argument or after "=").
+constexpr std::string_view kQtOptions[] = {
+    "display",  "geometry",        "platform",    "platformpluginpath", "platformtheme",
+    "plugin",   "qmljsdebugger",   "qwindowgeometry", "qwindowicon",    "qwindowtitle",
+    "reverse",  "session",         "style",       "stylesheet",         "widgetcount",
+};
+
+// The limits of the window's spin edits.
+struct Range {
+    std::int32_t lowest;
+    std::int32_t highest;
+};
+constexpr Range kEngineTeeth{9, 19};
+constexpr Range kAxleTeeth{53, 100};
+constexpr Range kRpm{1000, 50000};
+constexpr Range kCornerWeight{1, 999};
+
+// The tire fields step from "10  " to "99 15/16".
+constexpr std::int32_t kLowestTireInches = 10;
+constexpr std::int32_t kHighestTireInches = 99;
+constexpr int kSixteenthsPerInch = 16;
+
+constexpr int kBadArgument = 2;
+constexpr int kNotWritten = 1;
+
+struct BadArgument {
+    std::string message;
+};
+
+[[noreturn]] void Fail(std::string message) { throw BadArgument{"pitwise: " + std::move(message)}; }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits only; a value too large for the type counts as beyond any range.
+std::optional<std::int64_t> DecimalValue(std::string_view digits) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::int32_t ReadWhole(std::string_view name, std::string_view text, Range range) {
+    const std::optional<std::int64_t> value = AllDigits(text) ? DecimalValue(text) : std::nullopt;
+    if (!value || *value < range.lowest || *value > range.highest) {
+        Fail(std::string(name) + " must be a whole number from " + std::to_string(range.lowest) +
+             " to " + std::to_string(range.highest) + ", not " + Quoted(text));
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+[[noreturn]] void FailTireForm(std::string_view name, std::string_view text) {
+    Fail(std::string(name) +
+         " must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+         "them (\"33 1/16\", \"33\"), not " + Quoted(text));
+}
+
+// Whole inches and sixteenths from the field's text ("33 1/16", "33  ") with any whole part, so
+// that one beyond the field's range is told as such.
+std::optional<std::pair<std::optional<std::int64_t>, std::int32_t>> ReadFieldText(std::string_view text) {
+    const auto blank = text.find(' ');
+    if (blank == std::string_view::npos || !AllDigits(text.substr(0, blank))) return std::nullopt;
+    // The fraction is read through the field's own table, on a whole part it accepts.
+    const std::string probe = std::to_string(kLowestTireInches) + std::string(text.substr(blank));
+    const std::optional<calc::TireInches> fraction = calc::ReadTireText(probe);
+    if (!fraction) return std::nullopt;
+    return std::pair{DecimalValue(text.substr(0, blank)), fraction->sixteenths};
+}
+
+// Whole inches and sixteenths from a decimal ("33.0625", "33"), with "." or the decimal mark.
+std::optional<std::pair<std::optional<std::int64_t>, std::int32_t>> ReadDecimal(std::string_view text,
+                                                                                char mark) {
+    const auto point = text.find_first_of(std::string{'.', mark});
+    const std::string_view whole = text.substr(0, point);
+    if (!AllDigits(whole)) return std::nullopt;
+    if (point == std::string_view::npos) return std::pair{DecimalValue(whole), 0};
+
+    std::string_view decimals = text.substr(point + 1);
+    if (!AllDigits(decimals)) return std::nullopt;
+    // A sixteenth is 0.0625, so every whole number of them has at most four decimals.
+    decimals = decimals.substr(0, decimals.find_last_not_of('0') + 1);
+    if (decimals.size() > 4) return std::nullopt;
+    std::string tenThousandths(decimals);
+    tenThousandths.resize(4, '0');
+    const std::int64_t fraction = *DecimalValue(tenThousandths) * kSixteenthsPerInch;
+    if (fraction % 10000 != 0) return std::nullopt;
+    return std::pair{DecimalValue(whole), static_cast<std::int32_t>(fraction / 10000)};
+}
+
+calc::TireCircumference ReadTire(std::string_view name, std::string_view text, char mark) {
+    auto inches = ReadFieldText(text);
+    if (!inches) inches = ReadDecimal(text, mark);
+    if (!inches) FailTireForm(name, text);
+    const auto& [whole, sixteenths] = *inches;
+    if (!whole || *whole < kLowestTireInches || *whole > kHighestTireInches) {
+        Fail(std::string(name) + " must be from 10 to 99 15/16 inches, not " + Quoted(text));
+    }
+    return calc::MakeTire(static_cast<std::int32_t>(*whole), sixteenths);
+}
+
+// One ASCII character that cannot be taken for part of a number or for a gap between numbers.
+char ReadDecimalMark(std::string_view text) {
+    const bool usable = text.size() == 1 && text[0] > ' ' && text[0] < 0x7F &&
+                        std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
+    if (!usable) {
+        Fail("--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
+             "\"-\" or a blank, not " + Quoted(text));
+    }
+    return text[0];
+}
+
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    std::optional<std::string_view> decimalMark;
+    std::optional<std::pair<std::string_view, std::string_view>> speed;  // RPM, TIRE
+    std::optional<std::string_view> format;
+    std::vector<std::string_view> words;  // the command and its arguments
+};
+
+// Options may stand anywhere; a word starting with one dash ("-5") is an argument, so that a
+// negative number is told as out of range.
+Arguments Split(std::span<const std::string_view> args) {
+    Arguments split;
+    const auto take = [&](std::size_t& i, std::string_view option, std::string_view needs) {
+        if (i + 1 >= args.size()) Fail(std::string(option) + " needs " + std::string(needs));
+        return args[++i];
+    };
+    const auto once = [](bool given, std::string_view option) {
+        if (given) Fail(std::string(option) + " is given twice");
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help") {
+            split.help = true;
+        } else if (arg == "--version") {
+            split.version = true;
+        } else if (arg == "--decimal-mark") {
+            once(split.decimalMark.has_value(), arg);
+            split.decimalMark = take(i, arg, "a character");
+        } else if (arg == "--format") {
+            once(split.format.has_value(), arg);
+            split.format = take(i, arg, "csv or text");
+        } else if (arg == "--speed") {
+            once(split.speed.has_value(), arg);
+            const std::string_view rpm = take(i, arg, "RPM and TIRE");
+            split.speed = std::pair{rpm, take(i, arg, "RPM and TIRE")};
+        } else if (arg.starts_with("--")) {
+            Fail("unknown option " + Quoted(arg) + " (see pitwise --help)");
+        } else {
+            split.words.push_back(arg);
+        }
+    }
+    return split;
+}
+
+void ExpectCount(const Arguments& split, std::size_t fewest, std::size_t most, std::string_view form) {
+    const std::size_t count = split.words.size() - 1;
+    if (count < fewest || count > most) {
+        Fail(std::string(split.words[0]) + " takes " + std::string(form) + ", not " +
+             std::to_string(count) + (count == 1 ? " argument" : " arguments"));
+    }
+}
+
+void ExpectNoChartOptions(const Arguments& split) {
+    if (split.speed || split.format) {
+        Fail(std::string(split.speed ? "--speed" : "--format") + " is for chart only, not " +
+             std::string(split.words[0]));
+    }
+}
+
+void Line(std::string& out, std::string_view label, std::string_view text) {
+    out += label;
+    out += ": ";
+    out += text;
+    out += '\n';
+}
+
+std::string Gear(const Arguments& split, char mark) {
+    ExpectNoChartOptions(split);
+    ExpectCount(split, 4, 5, "EG AG RPM TIRE [NEWTIRE]");
+    const std::vector<std::string_view>& words = split.words;
+    const std::int32_t engineTeeth = ReadWhole("EG", words[1], kEngineTeeth);
+    const std::int32_t axleTeeth = ReadWhole("AG", words[2], kAxleTeeth);
+    const std::int32_t rpm = ReadWhole("RPM", words[3], kRpm);
+    const calc::TireCircumference tire = ReadTire("TIRE", words[4], mark);
+    const calc::TireCircumference newTire = words.size() > 5 ? ReadTire("NEWTIRE", words[5], mark) : tire;
+
+    std::map<calc::GearText, std::string> texts;
+    calc::GearRecalculate(engineTeeth, axleTeeth, rpm, tire, newTire,
+                          [&](calc::GearText field, const std::string& text) { texts[field] = text; });
+    std::string out;
+    Line(out, "Ratio", texts.at(calc::GearText::Ratio));
+    Line(out, "Speed in mph", texts.at(calc::GearText::Speed));
+    Line(out, "Tire Cir.", tire.text);
+    Line(out, "Tire Cir. in inches", texts.at(calc::GearText::TireCircumference));
+    Line(out, "New Tire Cir.", newTire.text);
+    Line(out, "New Tire Cir. in inches", texts.at(calc::GearText::NewTireCircumference));
+    Line(out, "New Ratio", texts.at(calc::GearText::NewRatio));
+    return out;
+}
+
+std::string Weight(const Arguments& split) {
+    ExpectNoChartOptions(split);
+    ExpectCount(split, 4, 4, "LF RF LR RR");
+    const std::vector<std::string_view>& words = split.words;
+    const std::int32_t leftFront = ReadWhole("LF", words[1], kCornerWeight);
+    const std::int32_t rightFront = ReadWhole("RF", words[2], kCornerWeight);
+    const std::int32_t leftRear = ReadWhole("LR", words[3], kCornerWeight);
+    const std::int32_t rightRear = ReadWhole("RR", words[4], kCornerWeight);
+
+    static constexpr std::pair<calc::WeightText, std::string_view> kLabels[] = {
+        {calc::WeightText::Total, "Total Weight"}, {calc::WeightText::Front, "Front %"},
+        {calc::WeightText::Rear, "Rear %"},        {calc::WeightText::Cross, "Cross %"},
+        {calc::WeightText::Left, "Left %"},
+    };
+    std::map<calc::WeightText, std::string> texts;
+    calc::WeightRecalculate(leftFront, rightFront, leftRear, rightRear,
+                            [&](calc::WeightText field, const std::string& text) { texts[field] = text; });
+    std::string out;
+    for (const auto& [field, label] : kLabels) Line(out, label, texts.at(field));
+    return out;
+}
+
+std::string Chart(const Arguments& split, char mark) {
+    if (split.words.size() > 1) {
+        Fail("chart takes only --speed RPM TIRE and --format csv|text, not " + Quoted(split.words[1]));
+    }
+    const bool csv = split.format == "csv";
+    if (split.format && !csv && split.format != "text") {
+        Fail("--format must be csv or text, not " + Quoted(*split.format));
+    }
+    report::ChartInputs inputs;
+    if (split.speed) {
+        inputs.speeds = report::ChartSpeeds{ReadWhole("RPM", split.speed->first, kRpm),
+                                            ReadTire("TIRE", split.speed->second, mark)};
+    }
+    const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
+    return csv ? report::Csv(chart) : report::PlainText(chart);
+}
+
+// calc's decimal mark is process-wide; tests run many command lines in one process.
+class DecimalMarkForRun {
+public:
+    explicit DecimalMarkForRun(char mark) : saved_(calc::DecimalMark()) { calc::SetDecimalMark(mark); }
+    ~DecimalMarkForRun() { calc::SetDecimalMark(saved_); }
+    DecimalMarkForRun(const DecimalMarkForRun&) = delete;
+    DecimalMarkForRun& operator=(const DecimalMarkForRun&) = delete;
+
+private:
+    char saved_;
+};
+
+std::string Results(std::span<const std::string_view> args, char regionalDecimalMark) {
+    const Arguments split = Split(args);
+    if (split.help) return std::string(kHelp);
+    if (split.version) return std::string(kVersion);
+
+    const char mark = split.decimalMark ? ReadDecimalMark(*split.decimalMark) : regionalDecimalMark;
+    const DecimalMarkForRun forRun(mark);
+    if (split.words.empty()) Fail("no command (see pitwise --help)");
+    const std::string_view command = split.words[0];
+    if (command == "gear") return Gear(split, mark);
+    if (command == "weight") return Weight(split);
+    if (command == "chart") return Chart(split, mark);
+    Fail("unknown command " + Quoted(command) + " (see pitwise --help)");
+}
+
+bool AsksForWindow(std::span<const std::string_view> args) {
+    if (args.empty()) return true;
+    const std::string_view first = args[0];
+    if (first.size() < 2 || first[0] != '-' || first[1] == '-') return false;
+    std::string_view name = first.substr(1);
+    name = name.substr(0, name.find('='));
+    return std::ranges::find(kQtOptions, name) != std::end(kQtOptions);
+}
+
+}  // namespace
+
+std::optional<int> Run(std::span<const std::string_view> args, char regionalDecimalMark,
+                       std::ostream& out, std::ostream& err) {
+    if (AsksForWindow(args)) return std::nullopt;
+    std::string results;
+    try {
+        results = Results(args, regionalDecimalMark);
+    } catch (const BadArgument& bad) {
+        err << bad.message << '\n';
+        return kBadArgument;
+    } catch (const std::exception& error) {
+        // The arguments are checked against the window's own limits, within which no calculation
+        // fails; should one fail all the same, it is told rather than half written.
+        err << "pitwise: " << error.what() << '\n';
+        return kNotWritten;
+    }
+    out << results;
+    out.flush();
+    if (!out) {
+        err << "pitwise: the results could not be written\n";
+        return kNotWritten;
+    }
+    return 0;
+}
+
+std::string_view HelpText() { return kHelp; }
+
+}  // namespace cli
