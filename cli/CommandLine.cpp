@@ -80,7 +80,7 @@ constexpr std::int32_t kHighestTireInches = 99;
 constexpr int kSixteenthsPerInch = 16;
 
 constexpr int kBadArgument = 2;
-constexpr int kNotWritten = 1;
+constexpr int kFailed = 1;
 
 struct BadArgument {
     std::string message;
@@ -117,25 +117,31 @@ std::int32_t ReadWhole(std::string_view name, std::string_view text, Range range
          "them (\"33 1/16\", \"33\"), not " + Quoted(text));
 }
 
-// Whole inches and sixteenths from the field's text ("33 1/16", "33  ") with any whole part, so
-// that one beyond the field's range is told as such.
-std::optional<std::pair<std::optional<std::int64_t>, std::int32_t>> ReadFieldText(std::string_view text) {
+// A tire as written, before its range is checked; the whole inches are missing when they have more
+// digits than any range needs.
+struct WrittenTire {
+    std::optional<std::int64_t> whole;
+    std::int32_t sixteenths = 0;
+};
+
+// The field's text ("33 1/16", "33  ") with a whole part of any length, so that one beyond the
+// field's range is told as out of range rather than as a wrong form.
+std::optional<WrittenTire> ReadFieldText(std::string_view text) {
     const auto blank = text.find(' ');
     if (blank == std::string_view::npos || !AllDigits(text.substr(0, blank))) return std::nullopt;
-    // The fraction is read through the field's own table, on a whole part it accepts.
+    // The fraction goes through the field's own table, behind a whole part the table accepts.
     const std::string probe = std::to_string(kLowestTireInches) + std::string(text.substr(blank));
     const std::optional<calc::TireInches> fraction = calc::ReadTireText(probe);
     if (!fraction) return std::nullopt;
-    return std::pair{DecimalValue(text.substr(0, blank)), fraction->sixteenths};
+    return WrittenTire{DecimalValue(text.substr(0, blank)), fraction->sixteenths};
 }
 
-// Whole inches and sixteenths from a decimal ("33.0625", "33"), with "." or the decimal mark.
-std::optional<std::pair<std::optional<std::int64_t>, std::int32_t>> ReadDecimal(std::string_view text,
-                                                                                char mark) {
+// A decimal ("33.0625", "33") with "." or the decimal mark, that is a whole number of sixteenths.
+std::optional<WrittenTire> ReadDecimal(std::string_view text, char mark) {
     const auto point = text.find_first_of(std::string{'.', mark});
     const std::string_view whole = text.substr(0, point);
     if (!AllDigits(whole)) return std::nullopt;
-    if (point == std::string_view::npos) return std::pair{DecimalValue(whole), 0};
+    if (point == std::string_view::npos) return WrittenTire{DecimalValue(whole), 0};
 
     std::string_view decimals = text.substr(point + 1);
     if (!AllDigits(decimals)) return std::nullopt;
@@ -144,20 +150,19 @@ std::optional<std::pair<std::optional<std::int64_t>, std::int32_t>> ReadDecimal(
     if (decimals.size() > 4) return std::nullopt;
     std::string tenThousandths(decimals);
     tenThousandths.resize(4, '0');
-    const std::int64_t fraction = *DecimalValue(tenThousandths) * kSixteenthsPerInch;
-    if (fraction % 10000 != 0) return std::nullopt;
-    return std::pair{DecimalValue(whole), static_cast<std::int32_t>(fraction / 10000)};
+    const std::int64_t sixteenths = *DecimalValue(tenThousandths) * kSixteenthsPerInch;
+    if (sixteenths % 10000 != 0) return std::nullopt;
+    return WrittenTire{DecimalValue(whole), static_cast<std::int32_t>(sixteenths / 10000)};
 }
 
 calc::TireCircumference ReadTire(std::string_view name, std::string_view text, char mark) {
-    auto inches = ReadFieldText(text);
-    if (!inches) inches = ReadDecimal(text, mark);
-    if (!inches) FailTireForm(name, text);
-    const auto& [whole, sixteenths] = *inches;
-    if (!whole || *whole < kLowestTireInches || *whole > kHighestTireInches) {
+    std::optional<WrittenTire> tire = ReadFieldText(text);
+    if (!tire) tire = ReadDecimal(text, mark);
+    if (!tire) FailTireForm(name, text);
+    if (!tire->whole || *tire->whole < kLowestTireInches || *tire->whole > kHighestTireInches) {
         Fail(std::string(name) + " must be from 10 to 99 15/16 inches, not " + Quoted(text));
     }
-    return calc::MakeTire(static_cast<std::int32_t>(*whole), sixteenths);
+    return calc::MakeTire(static_cast<std::int32_t>(*tire->whole), tire->sixteenths);
 }
 
 // One ASCII character that cannot be taken for part of a number or for a gap between numbers.
@@ -352,13 +357,13 @@ std::optional<int> Run(std::span<const std::string_view> args, char regionalDeci
         // The arguments are checked against the window's own limits, within which no calculation
         // fails; should one fail all the same, it is told rather than half written.
         err << "pitwise: " << error.what() << '\n';
-        return kNotWritten;
+        return kFailed;
     }
     out << results;
     out.flush();
     if (!out) {
         err << "pitwise: the results could not be written\n";
-        return kNotWritten;
+        return kFailed;
     }
     return 0;
 }

@@ -26,8 +26,9 @@ namespace cli {
 // and put back afterwards.
 // Returns nullopt when the arguments are for the window: none at all, or a Qt option of the window
 // first ("-platform offscreen", "-style=fusion", "-reverse"). Otherwise the exit status: 0 after
-// the results, --help or --version; 2 after a one-line message on err for a bad argument; 1 when
-// out could not be written.
+// the results, --help or --version; 2 after a one-line message on err for a bad argument; 1 after
+// a message when the results could not be written to out (or, which the argument checks rule out,
+// not worked out).
 std::optional<int> Run(std::span<const std::string_view> args, char regionalDecimalMark,
                        std::ostream& out, std::ostream& err);
 
