@@ -106,54 +106,66 @@ constexpr auto kReciprocalsOfPowersOfTen = [] {
 }();
 
 constexpr std::uint64_t DivideByPowerOfTen(std::uint64_t x, int j) {
+    if (j == 0) return x;
+    // From 10^1 on the shift is past 64, so the high half of the product is enough: a shift of
+    // the whole 128 bits by a varying count takes several instructions and a branch.
     const Reciprocal& r = kReciprocalsOfPowersOfTen[static_cast<std::size_t>(j)];
-    return static_cast<std::uint64_t>((Wide{x} * r.multiplier) >> r.shift);
+    return static_cast<std::uint64_t>((Wide{x} * r.multiplier) >> 64) >> (r.shift - 64);
 }
 
+static_assert(DivideByPowerOfTen(4611686018427387903, 0) == 4611686018427387903);
 static_assert(DivideByPowerOfTen(999999999999999999, 17) == 9);
+static_assert(DivideByPowerOfTen(1999999999999999999, 1) == 199999999999999999);
 static_assert(DivideByPowerOfTen(4611686018427387903, 1) == 461168601842738790);
 static_assert(DivideByPowerOfTen(4611686018427387903, 18) == 4);
 static_assert(DivideByPowerOfTen(1000000000000000000, 18) == 1);
 static_assert(DivideByPowerOfTen(999999999999999999, 18) == 0);
 
-// q / 2^shift rounded to an integer, ties to even; 1 <= shift <= 127.
-Wide ShiftRoundingToEven(Wide q, int shift) {
-    const Wide rest = q & ((Wide{1} << shift) - 1);
-    const Wide half = Wide{1} << (shift - 1);
-    q >>= shift;
-    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
-    return q;
+// Whether dropping bits, given left-aligned, rounds kept up to the next integer, ties to even.
+constexpr bool RoundsUp(std::uint64_t dropped, std::uint64_t kept) {
+    return dropped > kIntegerBit || (dropped == kIntegerBit && (kept & 1) != 0);
 }
 
 // The 80-bit multiplication magnitude * 10^n rounded to an integer, for 0 <= n <= 27 where 10^n
 // is exact: the product is rounded once to a 64-bit significand and then to an integer, both
 // ties to even, exactly as the hardware would, but in integers, so that the usual case needs no
-// floating-point state at all. False if the result would not be below 2^62 (never when n is
-// 18 minus the digit estimate).
-bool MultiplyByExactPowerOfTen(const ExtendedBits& bits, int n, std::int64_t& result) {
+// floating-point state at all. False if the product would keep fewer than 2 or more than 63
+// fraction bits, which never happens when n is 18 minus the digit estimate; with at least 2 the
+// result is at most 2^62.
+bool MultiplyByExactPowerOfTen(const ExtendedBits& bits, int n, std::uint64_t& result) {
     // magnitude * 10^n = significand * 5^n * 2^(binaryExponent - 63 + n)
-    Wide product = Wide{bits.significand} * kPowersOfFive[n];
-    int binaryExponent = bits.biasedExponent - kExponentBias - 63 + n;
+    const Wide product = Wide{bits.significand} * kPowersOfFive[n];
     const auto high = static_cast<std::uint64_t>(product >> 64);
+    auto significand = static_cast<std::uint64_t>(product);
+    int fractionBits = kExponentBias + 63 - n - bits.biasedExponent;
     if (high != 0) {
+        // The product is below 2^127 (5^27 < 2^63), so 1 to 63 bits go.
         const int excess = 64 - __builtin_clzll(high);
-        product = ShiftRoundingToEven(product, excess);
-        binaryExponent += excess;
-        if ((product >> 64) != 0) {  // rounded up to 2^64
-            product >>= 1;
-            ++binaryExponent;
+        const std::uint64_t dropped = significand << (64 - excess);
+        significand = (high << (64 - excess)) | (significand >> excess);
+        significand += RoundsUp(dropped, significand) ? 1 : 0;
+        fractionBits -= excess;
+        if (significand == 0) {  // rounded up to 2^64
+            significand = kIntegerBit;
+            --fractionBits;
         }
     }
-    const int fractionBits = -binaryExponent;
-    if (fractionBits < 2 || fractionBits > 127) return false;
-    result = static_cast<std::int64_t>(ShiftRoundingToEven(product, fractionBits));
+    if (fractionBits < 2 || fractionBits > 63) return false;
+    const std::uint64_t whole = significand >> fractionBits;
+    result = whole + (RoundsUp(significand << (64 - fractionBits), whole) ? 1 : 0);
     return true;
 }
 
 // Far from 1 the factor is no longer exact and the product no longer an easy integer: there the
 // hardware does it, under round to nearest with every exception masked.
-PITWISE_FP_BARRIER std::int64_t ScaleOnHardware(const long double& value, int n) {
-    return detail::RoundToInt64(detail::ScaleByPowerOfTen(std::fabs(value), n));
+PITWISE_FP_BARRIER std::uint64_t ScaleOnHardware(const long double& value, int n) {
+    return static_cast<std::uint64_t>(
+        detail::RoundToInt64(detail::ScaleByPowerOfTen(std::fabs(value), n)));
+}
+
+std::uint64_t ExpansionOnHardware(const long double& value, int n) {
+    detail::NearestRoundingScope scope;
+    return ScaleOnHardware(value, n);
 }
 
 // bits are those of a finite value.
@@ -168,19 +180,17 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
     // form); the shift floors for negative exponents too.
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-    // The 18-digit expansion: magnitude * 10^(18 - exponent) rounded to an integer. It stays below
-    // 2.4e18, inside the int64 range.
+    // The 18-digit expansion: magnitude * 10^(18 - exponent) rounded to an integer, below 2.4e18.
     const int n = kExpansionDigits - exponent;
-    std::int64_t expansion;
+    std::uint64_t expansion;
     if (n < 0 || n > kLargestExactPower || !MultiplyByExactPowerOfTen(bits, n, expansion)) {
-        detail::NearestRoundingScope scope;
-        expansion = ScaleOnHardware(value, n);
+        expansion = ExpansionOnHardware(value, n);
     }
-    if (expansion >= static_cast<std::int64_t>(kPowersOfTen[kExpansionDigits])) {
+    if (expansion >= kPowersOfTen[kExpansionDigits]) {
         // The estimate was one short. In 80 bits expansion / 10 keeps at least six fraction bits,
         // so rounding it to an integer comes to rounding the exact tenth, ties to even.
-        const std::int64_t tenth = expansion / 10;
-        const std::int64_t remainder = expansion % 10;
+        const std::uint64_t tenth = expansion / 10;
+        const std::uint64_t remainder = expansion % 10;
         expansion = tenth + ((remainder > 5 || (remainder == 5 && (tenth & 1) != 0)) ? 1 : 0);
         ++exponent;
     }
@@ -189,14 +199,14 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
     if (k < 0) return form;
     if (k > precision) k = precision;
 
-    // The first k digits as an integer, plus one when digit k is 5 or more. A half is judged on
-    // the 18-digit expansion, not on the exact value, so a value a hair below a half in the 18th
-    // digit still rounds away from zero. A carry out of the first digit leaves 10^k: the single
-    // digit 1, one place further left.
-    auto kept = static_cast<std::uint64_t>(expansion);
+    // The first k digits as an integer, plus one when digit k is 5 or more: half a unit of digit
+    // k - 1 added before the cut. A half is judged on the 18-digit expansion, not on the exact
+    // value, so a value a hair below a half in the 18th digit still rounds away from zero. A carry
+    // out of the first digit leaves 10^k: the single digit 1, one place further left.
+    std::uint64_t kept = expansion;
     if (k < kExpansionDigits) {
-        const std::uint64_t withNext = DivideByPowerOfTen(kept, kExpansionDigits - 1 - k);
-        kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+        const int cut = kExpansionDigits - k;
+        kept = DivideByPowerOfTen(expansion + kPowersOfTen[cut] / 2, cut);
         if (kept == kPowersOfTen[k]) {
             kept = 1;
             ++exponent;
@@ -213,7 +223,46 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
     return form;
 }
 
-std::string ToText(const DecimalForm& form, int precision, int decimals) {
+// Copying a fixed count of characters, as many as a string holds without allocating, takes a
+// few moves; copying a varying count is a library call that costs as much as the rest of
+// FormatFixed. text must have at least that many characters, zeros after its length.
+std::string ShortString(const char* text, std::size_t length) {
+    constexpr std::size_t kInPlace = 15;
+    std::string result(text, kInPlace);
+    if (length > kInPlace) {
+        result.assign(text, length);
+    } else {
+        result.resize(length);
+    }
+    return result;
+}
+
+// The fixed form when its digits before and after the mark together fit the 18 of the expansion,
+// which every text the program shows does: the value as a whole number of units of the last
+// decimal, split at the mark.
+std::string ShortFixedText(const DecimalForm& form, int decimals) {
+    const std::uint64_t units =
+        form.significand * kPowersOfTen[form.exponent + decimals - form.count];
+    const std::uint64_t whole = DivideByPowerOfTen(units, decimals);
+    const std::uint64_t fraction = units - whole * kPowersOfTen[decimals];
+    const int wholeDigits = form.exponent > 0 ? form.exponent : 1;
+    const int length = (form.negative ? 1 : 0) + wholeDigits + (decimals > 0 ? 1 + decimals : 0);
+
+    // A sign, a "0", the mark and 18 decimals; zeroed, as the copy below may read past the end.
+    char text[kExpansionDigits + 3] = {};
+    char* out = text;
+    if (form.negative) *out++ = '-';
+    WriteDigits(whole, wholeDigits, out);
+    out += wholeDigits;
+    if (decimals > 0) {
+        *out++ = DecimalMark();
+        WriteDigits(fraction, decimals, out);
+    }
+    return ShortString(text, static_cast<std::size_t>(length));
+}
+
+// The exponent form, and fixed forms of more than 18 digits.
+std::string LongText(const DecimalForm& form, int precision, int decimals) {
     const char mark = DecimalMark();
     // The digits and then zeros, so that the copies below can always take 18 characters.
     char digits[2 * kExpansionDigits];
@@ -264,9 +313,21 @@ std::string ToText(const DecimalForm& form, int precision, int decimals) {
     return std::string(text, out);
 }
 
+std::string ToText(const DecimalForm& form, int precision, int decimals) {
+    if (form.exponent <= precision && form.exponent + decimals <= kExpansionDigits) {
+        return ShortFixedText(form, decimals);
+    }
+    return LongText(form, precision, decimals);
+}
+
 }  // namespace
 
 std::string FormatFixed(long double value, int precision, int decimals) {
+    // No flag may be left set on return, the caller's included, and nothing below raises one
+    // outside a scope that clears its own. Right after the caller's x87 arithmetic, clearing
+    // costs less before the work than after it.
+    detail::ClearExceptionFlags();
+
     const ExtendedBits bits = BitsOf(value);
     if (bits.biasedExponent == kInfinityExponent) {
         if (bits.significand == kIntegerBit) return bits.negative ? "-INF" : "INF";
@@ -278,8 +339,6 @@ std::string FormatFixed(long double value, int precision, int decimals) {
     precision = precision < 2 ? 2 : (precision > kExpansionDigits ? kExpansionDigits : precision);
     decimals = decimals < 0 ? 0 : (decimals > kExpansionDigits ? kExpansionDigits : decimals);
     const DecimalForm form = ToDecimalForm(value, bits, precision, decimals);
-    // No flag may be left set on return, the caller's included.
-    detail::ClearExceptionFlags();
     return ToText(form, precision, decimals);
 }
 

@@ -34,22 +34,33 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes value's count decimal digits, most significant first, to out; value < 10^count.
-inline void WriteDigits(std::uint64_t value, int count, char* out) {
+// Writes value as exactly count decimal digits, most significant first, with leading zeros where
+// it has fewer; value < 10^count, count <= 9.
+inline void WriteDigits32(std::uint32_t value, int count, char* out) {
     char* p = out + count;
-    while (value >= 100) {
-        const auto pair = static_cast<unsigned>(value % 100) * 2;
+    for (; count >= 2; count -= 2) {
+        const std::uint32_t pair = (value % 100) * 2;
         value /= 100;
-        *--p = kDigitPairs[pair + 1];
-        *--p = kDigitPairs[pair];
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
     }
-    if (value >= 10) {
-        const auto pair = static_cast<unsigned>(value) * 2;
-        *--p = kDigitPairs[pair + 1];
-        *--p = kDigitPairs[pair];
-    } else {
-        *--p = static_cast<char>('0' + value);
+    if (count == 1) *--p = static_cast<char>('0' + value);
+}
+
+// The same for value < 10^count, count <= 18. Nine digits at a time, because below 2^32 the
+// divisions by 100 are cheaper.
+inline void WriteDigits(std::uint64_t value, int count, char* out) {
+    constexpr int kLowDigits = 9;
+    if (count > kLowDigits) {
+        const std::uint64_t high = value / kPowersOfTen[kLowDigits];
+        const int highCount = count - kLowDigits;
+        WriteDigits32(static_cast<std::uint32_t>(value - high * kPowersOfTen[kLowDigits]), kLowDigits,
+                      out + highCount);
+        WriteDigits32(static_cast<std::uint32_t>(high), highCount, out);
+        return;
     }
+    WriteDigits32(static_cast<std::uint32_t>(value), count, out);
 }
 
 // The number of decimal digits of value, "0" counting as one.

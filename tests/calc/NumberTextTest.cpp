@@ -165,6 +165,43 @@ const FormatCase kClamped[] = {
 INSTANTIATE_TEST_SUITE_P(Clamped, FormatFixedWithDot, ::testing::ValuesIn(kClamped),
                          NameOf<FormatCase>);
 
+// Where the usual writer hands over to the general one: 18 digits before and after the mark
+// together. And around the 15 characters a string holds without allocating.
+const FormatCase kTextLengths[] = {
+    {"12345_5_p18_d13", 12345.5L, 18, 13, "12345.5000000000000"},
+    {"12345_5_p18_d14", 12345.5L, 18, 14, "12345.50000000000000"},
+    {"98765_5_p18_d14", 98765.5L, 18, 14, "98765.50000000000000"},
+    {"98765_5_p18_d15", 98765.5L, 18, 15, "98765.500000000000000"},
+    {"0_0625_p7_d5", 0.0625L, 7, 5, "0.06250"},
+    {"0_001_p18_d18", 0.001L, 18, 18, "0.001000000000000000"},
+    {"4_007_p5_d3", 4.007L, 5, 3, "4.007"},
+    {"4_p5_d13", 4.0L, 5, 13, "4.0000000000000"},
+    {"4_p5_d14", 4.0L, 5, 14, "4.00000000000000"},
+    {"minus_4_p5_d13", -4.0L, 5, 13, "-4.0000000000000"},
+    {"minus_0_5_p18_d18", -0.5L, 18, 18, "-0.500000000000000000"},
+    {"12345678901_25_p18_d2", 12345678901.25L, 18, 2, "12345678901.25"},
+    {"1_div_3_p18_d15", 1.0L / 3, 18, 15, "0.333333333333333"},
+    {"2_div_3_p18_d17", 2.0L / 3, 18, 17, "0.66666666666666667"},
+};
+INSTANTIATE_TEST_SUITE_P(TextLengths, FormatFixedWithDot, ::testing::ValuesIn(kTextLengths),
+                         NameOf<FormatCase>);
+
+// The 18-digit expansion is the 80-bit product value * 10^n rounded to an integer: the product is
+// rounded to 64 bits first, then to an integer, ties to even both times.
+const FormatCase kExpansionRounding[] = {
+    // 1 + 2^-18 is 1.000003814697265625; times 10^17 it ends in exactly a half, which goes to the
+    // even neighbour before the text is cut, here to ...562 and below to ...688.
+    {"1_plus_2_pow_minus18_p18_d17", 1.0L + 0x1p-18L, 18, 17, "1.00000381469726562"},
+    {"1_plus_3_times_2_pow_minus18_p18_d17", 1.0L + 0x3p-18L, 18, 17, "1.00001144409179688"},
+    // The significand (2^68 - 6) / 25 with binary exponent 50: times 100 it is 2^68 - 6, which in
+    // 64 bits rounds up to 2^68, so the expansion is 2^57 = 144115188075855872 and not the
+    // ...871 of the exact product.
+    {"2_pow_57_minus_a_hair_div_100_p18_d2", FromBits("4031A3D70A3D70A3D70A"), 18, 2,
+     "1441151880758558.72"},
+};
+INSTANTIATE_TEST_SUITE_P(ExpansionRounding, FormatFixedWithDot,
+                         ::testing::ValuesIn(kExpansionRounding), NameOf<FormatCase>);
+
 class FormatFixedWithComma : public NumberText, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatFixedWithComma, WritesTheCommaAsSeparator) {
@@ -381,6 +418,40 @@ TEST_F(NumberText, ClearsFlagsTheCallerLeftRaised) {
         EXPECT_THROW(calc::ParseReal(text), calc::ConversionError) << text;
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << text;
     }
+}
+
+// Every way through FormatFixed leaves the flags clear, whatever the caller left raised, in the x87
+// status word and in the SSE one alike.
+class FormatFixedClearsFlags : public NumberText, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatFixedClearsFlags, OnTheWayThrough) {
+    const FormatCase& c = GetParam();
+    std::feraiseexcept(FE_ALL_EXCEPT);
+    const std::string text = calc::FormatFixed(c.value, c.precision, c.decimals);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+    EXPECT_EQ(text, c.text);
+}
+
+const FormatCase kEveryWayThrough[] = {
+    {"scaled_in_integers_short_text", 100.0L / 9, 5, 3, "11.111"},
+    {"scaled_in_integers_long_text", 12345.5L, 18, 14, "12345.50000000000000"},
+    {"scaled_in_integers_exponent_form", 123456.7L, 5, 3, "1.2346E5"},
+    {"scaled_on_hardware_large", 1e100L, 5, 3, "1E100"},
+    {"scaled_on_hardware_small", 1.5e-30L, 18, 18, "0.000000000000000000"},
+    {"zero", 0.0L, 7, 0, "0"},
+    {"denormal", kSmallestDenormal, 7, 3, "0.000"},
+};
+INSTANTIATE_TEST_SUITE_P(Paths, FormatFixedClearsFlags, ::testing::ValuesIn(kEveryWayThrough),
+                         NameOf<FormatCase>);
+
+// The gear page's own pattern: a ratio divided out in extended precision just before it is written
+// leaves the inexact flag raised in the x87 status word.
+TEST_F(NumberText, ClearsTheInexactFlagOfADivisionJustBefore) {
+    volatile long double axle = 53;
+    volatile long double ratio = axle / 19;
+    ASSERT_NE(std::fetestexcept(FE_INEXACT), 0);
+    EXPECT_EQ(calc::FormatFixed(ratio, 5, 3), "2.789");
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 }
 
 // A caller that traps floating-point exceptions gets no trap from inside the conversions (an
