@@ -223,23 +223,20 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
     return form;
 }
 
-// Copying a fixed count of characters, as many as a string holds without allocating, takes a
-// few moves; copying a varying count is a library call that costs as much as the rest of
-// FormatFixed. text must have at least that many characters, zeros after its length.
-std::string ShortString(const char* text, std::size_t length) {
+// A string of length characters, all to be overwritten. Up to the 15 that a string holds without
+// allocating, it starts as a copy of a constant of that fixed size, which takes a few moves; a copy
+// or fill of a varying count is a library call that costs as much as the rest of FormatFixed.
+std::string StringOfLength(std::size_t length) {
     constexpr std::size_t kInPlace = 15;
-    std::string result(text, kInPlace);
-    if (length > kInPlace) {
-        result.assign(text, length);
-    } else {
-        result.resize(length);
-    }
-    return result;
+    static constexpr char kPlaceholder[kInPlace + 1] = "               ";
+    std::string text(kPlaceholder, kInPlace);
+    text.resize(length);
+    return text;
 }
 
 // The fixed form when its digits before and after the mark together fit the 18 of the expansion,
 // which every text the program shows does: the value as a whole number of units of the last
-// decimal, split at the mark.
+// decimal, split at the mark, written straight into the string.
 std::string ShortFixedText(const DecimalForm& form, int decimals) {
     const std::uint64_t units =
         form.significand * kPowersOfTen[form.exponent + decimals - form.count];
@@ -248,9 +245,8 @@ std::string ShortFixedText(const DecimalForm& form, int decimals) {
     const int wholeDigits = form.exponent > 0 ? form.exponent : 1;
     const int length = (form.negative ? 1 : 0) + wholeDigits + (decimals > 0 ? 1 + decimals : 0);
 
-    // A sign, a "0", the mark and 18 decimals; zeroed, as the copy below may read past the end.
-    char text[kExpansionDigits + 3] = {};
-    char* out = text;
+    std::string text = StringOfLength(static_cast<std::size_t>(length));
+    char* out = text.data();
     if (form.negative) *out++ = '-';
     WriteDigits(whole, wholeDigits, out);
     out += wholeDigits;
@@ -258,7 +254,7 @@ std::string ShortFixedText(const DecimalForm& form, int decimals) {
         *out++ = DecimalMark();
         WriteDigits(fraction, decimals, out);
     }
-    return ShortString(text, static_cast<std::size_t>(length));
+    return text;
 }
 
 // The exponent form, and fixed forms of more than 18 digits.
