@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the real program on the X server that xvfb-run provides, waits for its window, takes a
 # screenshot of it and checks that the window has its size and shows a picture, not a blank.
-#   xvfb_screenshot.sh PROGRAM OUTPUT_DIR [SCALE]
+#   XvfbScreenshotTest.sh PROGRAM OUTPUT_DIR [SCALE]
 # SCALE 2 runs the program with QT_SCALE_FACTOR=2 on a screen of 1600 x 1200 pixels, so that the
 # program sees the 800 x 600 of its design and keeps its size rule out of the way: the window must
 # be twice its usual size. The pictures are SVG and drawn at the screen's resolution, so that
