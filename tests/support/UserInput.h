@@ -16,6 +16,8 @@
 #include <QString>
 #include <QtTest>
 
+#include <vector>
+
 #include "ui/SpinButton.h"
 #include "ui/SpinEdit.h"
 
@@ -67,9 +69,12 @@ inline int shiftedDigitKey(int key)
     return key;
 }
 
-// One key event to target. reported: the modifiers held before the key.
-inline void sendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers reported,
-                    const QString& text, bool autoRepeat = false)
+// Exactly one key event to target, as the platform delivers it: reported is the modifiers held
+// before the key, text what the key types, and autoRepeat marks the repeats of a held key (under
+// X11 both the press and the release of each repeat pair), which QTest's key functions cannot make.
+inline void sendKey(QWidget* target, QEvent::Type type, int key,
+                    Qt::KeyboardModifiers reported = {}, const QString& text = QString(),
+                    bool autoRepeat = false)
 {
     QKeyEvent event(type, key, reported, text, autoRepeat);
     QApplication::sendEvent(target, &event);
@@ -123,16 +128,57 @@ inline void commitText(QWidget* target, const QString& text)
     QApplication::sendEvent(target, &event);
 }
 
-// Where a user clicks an arrow of an arrow pair: the middle of its upper or lower half.
+// Where a user clicks an arrow of an arrow pair: the middle of its upper or lower half, a quarter
+// of the height in from the top or the bottom edge. The pair splits at height / 2, the lower half
+// taking the odd row; for any height of 2 or more both points lie inside their own half (28 high:
+// rows 7 and 20 of halves 0-13 and 14-27; 19 high: rows 4 and 14 of 0-8 and 9-18).
 inline QPoint arrowPoint(const QWidget* arrows, bool up)
 {
     const int quarter = arrows->height() / 4;
     return {arrows->width() / 2, up ? quarter : arrows->height() - 1 - quarter};
 }
 
+// The arrow pair of a spin edit, found where a user clicks for it: by hit-testing the field's
+// right end. Null when something else lies there.
 inline ui::SpinButton* arrowsOf(const ui::SpinEdit* field)
 {
-    return field->findChild<ui::SpinButton*>();
+    return qobject_cast<ui::SpinButton*>(field->childAt(field->width() - 5, field->height() / 2));
+}
+
+// A left click on the up or the down arrow of a pair, with the modifiers the mouse event reports.
+inline void clickArrow(ui::SpinButton* arrows, bool up, Qt::KeyboardModifiers modifiers = {})
+{
+    QVERIFY(arrows != nullptr);
+    QTest::mouseClick(arrows, Qt::LeftButton, modifiers, arrowPoint(arrows, up));
+}
+
+// The keys that would change a field's text if it let them, each a row of a test table: a typed
+// digit and letter, Backspace and Delete, paste and cut in both their key forms, deleting a word
+// with Ctrl+Backspace, and Enter. QTest presses and releases the modifier keys around each.
+struct EditingKey {
+    const char* name;
+    QTestEventList events;
+};
+
+inline std::vector<EditingKey> editingKeys()
+{
+    const auto click = [](auto key, Qt::KeyboardModifiers modifiers = {}) {
+        QTestEventList events;
+        events.addKeyClick(key, modifiers);
+        return events;
+    };
+    return {
+        {"digit 5", click('5')},
+        {"letter a", click('a')},
+        {"Backspace", click(Qt::Key_Backspace)},
+        {"Delete", click(Qt::Key_Delete)},
+        {"Ctrl+V", click(Qt::Key_V, Qt::ControlModifier)},
+        {"Shift+Insert", click(Qt::Key_Insert, Qt::ShiftModifier)},
+        {"Ctrl+X", click(Qt::Key_X, Qt::ControlModifier)},
+        {"Shift+Delete", click(Qt::Key_Delete, Qt::ShiftModifier)},
+        {"Ctrl+Backspace", click(Qt::Key_Backspace, Qt::ControlModifier)},
+        {"Enter", click(Qt::Key_Return)},
+    };
 }
 
 // A click on the text of a spin edit, near its left end, which enters it without selecting.

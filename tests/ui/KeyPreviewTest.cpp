@@ -7,9 +7,11 @@
 
 #include <vector>
 
+#include "tests/support/UserInput.h"
 #include "ui/KeyPreview.h"
 
 using ui::KeyPreview;
+using userinput::sendKey;
 
 namespace {
 
@@ -53,12 +55,6 @@ protected:
         return false;
     }
 };
-
-void sendKey(QWidget* widget, bool press, int key, Qt::KeyboardModifiers modifiers = {},
-             bool autoRepeat = false, const QString& text = QString())
-{
-    QTest::simulateEvent(widget, press, key, modifiers, text, autoRepeat);
-}
 
 }  // namespace
 
@@ -123,8 +119,8 @@ void KeyPreviewTest::eachKeyEventIsPreviewedOnceAsItTravelsUp()
     // F5 means nothing to a line edit, so Qt offers it to the container and the window too.
     KeyCounter containerCounter;
     container_->installEventFilter(&containerCounter);
-    sendKey(field_, true, Qt::Key_F5);
-    sendKey(field_, false, Qt::Key_F5);
+    sendKey(field_, QEvent::KeyPress, Qt::Key_F5);
+    sendKey(field_, QEvent::KeyRelease, Qt::Key_F5);
     QCOMPARE(containerCounter.presses, 1);  // it did travel up
     QCOMPARE(seen_.size(), size_t{2});
     QVERIFY(seen_[0].down);
@@ -132,7 +128,7 @@ void KeyPreviewTest::eachKeyEventIsPreviewedOnceAsItTravelsUp()
     QVERIFY(!seen_[1].down);
 
     // The same key again is a new event and is previewed again.
-    sendKey(field_, true, Qt::Key_F5);
+    sendKey(field_, QEvent::KeyPress, Qt::Key_F5);
     QCOMPARE(seen_.size(), size_t{3});
 }
 
@@ -183,7 +179,7 @@ void KeyPreviewTest::heldModifiers()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, reported);
     QFETCH(Qt::KeyboardModifiers, held);
-    sendKey(field_, press, key, reported);
+    sendKey(field_, press ? QEvent::KeyPress : QEvent::KeyRelease, key, reported);
     QCOMPARE(seen_.size(), size_t{1});
     QCOMPARE(seen_[0].down, press);
     QCOMPARE(seen_[0].key, key);
@@ -192,19 +188,19 @@ void KeyPreviewTest::heldModifiers()
 
 void KeyPreviewTest::autoRepeatKeyDownsArePreviewedEachTime()
 {
-    sendKey(field_, true, Qt::Key_Shift, Qt::ShiftModifier);
-    sendKey(field_, true, Qt::Key_Shift, Qt::ShiftModifier, true);
-    sendKey(field_, true, Qt::Key_Shift, Qt::ShiftModifier, true);
+    sendKey(field_, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    sendKey(field_, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
+    sendKey(field_, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), true);
     QCOMPARE(seen_.size(), size_t{3});
 }
 
 void KeyPreviewTest::autoRepeatKeyUpsAreNotKeyReleases()
 {
     // Some platforms send a held key as key-up/key-down pairs marked auto-repeat.
-    sendKey(field_, true, Qt::Key_Up);
-    sendKey(field_, false, Qt::Key_Up, {}, true);
-    sendKey(field_, true, Qt::Key_Up, {}, true);
-    sendKey(field_, false, Qt::Key_Up);
+    sendKey(field_, QEvent::KeyPress, Qt::Key_Up);
+    sendKey(field_, QEvent::KeyRelease, Qt::Key_Up, {}, QString(), true);
+    sendKey(field_, QEvent::KeyPress, Qt::Key_Up, {}, QString(), true);
+    sendKey(field_, QEvent::KeyRelease, Qt::Key_Up);
     QCOMPARE(seen_.size(), size_t{3});
     QVERIFY(seen_[0].down);
     QVERIFY(seen_[1].down);
@@ -224,8 +220,8 @@ void KeyPreviewTest::keysOfAnotherWindowAreNotPreviewed()
 void KeyPreviewTest::keysToTheWindowItselfArePreviewed()
 {
     field_->clearFocus();
-    sendKey(window_, true, Qt::Key_Shift);
-    sendKey(window_, false, Qt::Key_Shift, Qt::ShiftModifier);
+    sendKey(window_, QEvent::KeyPress, Qt::Key_Shift);
+    sendKey(window_, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
     QCOMPARE(seen_.size(), size_t{2});
 }
 

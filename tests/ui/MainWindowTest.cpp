@@ -18,6 +18,7 @@
 
 #include "calc/NumberText.h"
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/UserInput.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
@@ -566,9 +567,11 @@ void MainWindowTest::shiftHeld()
     QFETCH(bool, held);
     showWindow();
     QCOMPARE(fGear_->shiftHeld(), false);
-    for (const KeyStep& step : steps)
-        QTest::simulateEvent(keyTarget(fGear_.get()), step.press, step.key, step.modifiers,
-                             QString(), step.autoRepeat);
+    for (const KeyStep& step : steps) {
+        const QEvent::Type type = step.press ? QEvent::KeyPress : QEvent::KeyRelease;
+        userinput::sendKey(keyTarget(fGear_.get()), type, step.key, step.modifiers, QString(),
+                           step.autoRepeat);
+    }
     QCOMPARE(fGear_->shiftHeld(), held);
     QCOMPARE(fGear_->property("ShiftHeld").toBool(), held);
 }

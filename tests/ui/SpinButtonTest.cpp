@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 
+#include "tests/support/UserInput.h"
 #include "ui/Events.h"
 #include "ui/SpinButton.h"
 #include "ui/TireEdit.h"
@@ -20,8 +21,8 @@ using ui::TireEdit;
 
 namespace {
 
-QPoint upHalf(const SpinButton* button) { return {button->width() / 2, button->height() / 4}; }
-QPoint downHalf(const SpinButton* button) { return {button->width() / 2, button->height() * 3 / 4}; }
+QPoint upHalf(const SpinButton* button) { return userinput::arrowPoint(button, true); }
+QPoint downHalf(const SpinButton* button) { return userinput::arrowPoint(button, false); }
 QPoint outside(const SpinButton* button) { return {button->width() + 20, button->height() / 4}; }
 
 // The columns of an image region that hold dark pixels, per row, from top to bottom: the widths
@@ -100,14 +101,25 @@ void SpinButtonTest::cleanup()
 
 void SpinButtonTest::clickRaisesOneEvent_data()
 {
+    // Where a user clicks each half lies inside it at every height the arrows have: 28 as built
+    // here, 22 for the tire buttons and 19 for the spin edits' arrows at 96 ppi, 25 for a spin
+    // edit 29 high, and the smallest pair that still has two halves.
     QTest::addColumn<bool>("up");
-    QTest::newRow("upper half") << true;
-    QTest::newRow("lower half") << false;
+    QTest::addColumn<int>("height");
+    for (int height : {28, 25, 22, 19, 2}) {
+        QTest::newRow(qPrintable(QStringLiteral("upper half, %1 high").arg(height)))
+            << true << height;
+        QTest::newRow(qPrintable(QStringLiteral("lower half, %1 high").arg(height)))
+            << false << height;
+    }
 }
 
 void SpinButtonTest::clickRaisesOneEvent()
 {
     QFETCH(bool, up);
+    QFETCH(int, height);
+    button_->setFixedSize(15, height);
+    QTRY_COMPARE(button_->height(), height);
     QSignalSpy ups(button_, &SpinButton::upClick);
     QSignalSpy downs(button_, &SpinButton::downClick);
     const QPoint at = up ? upHalf(button_) : downHalf(button_);
@@ -280,21 +292,8 @@ void SpinButtonTest::arrowsPointUpAndDown()
 void SpinButtonTest::tireFieldIsReadOnly_data()
 {
     QTest::addColumn<QTestEventList>("events");
-    QTestEventList list;
-    list.addKeyClick('5');
-    QTest::newRow("digit 5") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Backspace);
-    QTest::newRow("Backspace") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Delete);
-    QTest::newRow("Delete") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_V, Qt::ControlModifier);
-    QTest::newRow("Ctrl+V") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_X, Qt::ControlModifier);
-    QTest::newRow("Ctrl+X") << list;
+    for (const userinput::EditingKey& key : userinput::editingKeys())
+        QTest::newRow(key.name) << key.events;
 }
 
 void SpinButtonTest::tireFieldIsReadOnly()

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "calc/NumberText.h"
+#include "tests/support/UserInput.h"
 #include "ui/Events.h"
 #include "ui/SpinButton.h"
 #include "ui/SpinEdit.h"
@@ -22,23 +23,9 @@ using ui::SpinEdit;
 
 namespace {
 
-// A key event as the platform delivers it, including the auto-repeated ones that QTest's key
-// functions cannot make.
-void sendKey(QWidget* widget, bool press, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
-             bool autoRepeat = false)
-{
-    QTest::simulateEvent(widget, press, key, modifiers, QString(), autoRepeat);
-}
-
-// The arrow pair found by hit-testing the spin edit's right end, as a click there would.
-SpinButton* arrowsOf(SpinEdit& field)
-{
-    QWidget* hit = field.childAt(field.width() - 5, field.height() / 2);
-    return qobject_cast<SpinButton*>(hit);
-}
-
-QPoint upArrow(const SpinButton* arrows) { return {arrows->width() / 2, arrows->height() / 4}; }
-QPoint downArrow(const SpinButton* arrows) { return {arrows->width() / 2, arrows->height() * 3 / 4}; }
+using userinput::arrowPoint;
+using userinput::arrowsOf;
+using userinput::sendKey;
 
 // Opens the editor's context menu as a right click does and, once it shows, clicks the action
 // named ("Paste", "Cut") if the menu has it enabled. Returns whether it had.
@@ -265,10 +252,10 @@ void SpinEditTest::arrowsStepAndStopAtTheEnds()
     QFETCH(int, changes);
     field_->setValue(start);
     field_->setIncrement(increment);
-    SpinButton* arrows = arrowsOf(*field_);
+    SpinButton* arrows = arrowsOf(field_);
     QVERIFY(arrows != nullptr);
     QSignalSpy changed(field_, &SpinEdit::changed);
-    QTest::mouseClick(arrows, Qt::LeftButton, {}, up ? upArrow(arrows) : downArrow(arrows));
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, arrowPoint(arrows, up));
     QCOMPARE(field_->text(), text);
     QCOMPARE(changed.count(), changes);
 }
@@ -304,10 +291,10 @@ void SpinEditTest::arrowPressFocusesTheField()
 {
     before_->setFocus();
     QVERIFY(before_->hasFocus());
-    SpinButton* arrows = arrowsOf(*field_);
+    SpinButton* arrows = arrowsOf(field_);
     QVERIFY(arrows != nullptr);
     QCOMPARE(arrows->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(arrows, Qt::LeftButton, {}, upArrow(arrows));
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, arrowPoint(arrows, true));
     QVERIFY(field_->editor()->hasFocus());
     QCOMPARE(field_->text(), QStringLiteral("16"));
 }
@@ -318,12 +305,12 @@ void SpinEditTest::heldArrowRepeats()
     // for 1 s that is 1 + 6 or 7; timers may run late, so the bounds are wide.
     field_->setRange(0, 1000);
     field_->setValue(0);
-    SpinButton* arrows = arrowsOf(*field_);
+    SpinButton* arrows = arrowsOf(field_);
     QVERIFY(arrows != nullptr);
-    QTest::mousePress(arrows, Qt::LeftButton, {}, upArrow(arrows));
+    QTest::mousePress(arrows, Qt::LeftButton, {}, arrowPoint(arrows, true));
     QCOMPARE(field_->value(), 0);  // nothing until the release or the first repeat
     QTest::qWait(1000);
-    QTest::mouseRelease(arrows, Qt::LeftButton, {}, upArrow(arrows));
+    QTest::mouseRelease(arrows, Qt::LeftButton, {}, arrowPoint(arrows, true));
     QVERIFY2(field_->value() >= 5 && field_->value() <= 9, qPrintable(field_->text()));
 }
 
@@ -359,10 +346,11 @@ void SpinEditTest::keyDownComesAfterTheKeyStep()
         seen << QString::number(key, 16) + QLatin1Char(':') + field_->text();
     });
     field_->editor()->setFocus();
-    sendKey(field_->editor(), true, Qt::Key_Up);
-    sendKey(field_->editor(), true, Qt::Key_Up, {}, true);  // held: the key repeats
-    sendKey(field_->editor(), false, Qt::Key_Up);
-    sendKey(field_->editor(), true, Qt::Key_Down);
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Up);
+    // Held: the key repeats.
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Up, {}, QString(), true);
+    sendKey(field_->editor(), QEvent::KeyRelease, Qt::Key_Up);
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Down);
     const QString up = QString::number(Qt::Key_Up, 16);
     const QString down = QString::number(Qt::Key_Down, 16);
     QCOMPARE(seen, (QStringList{up + ":16", up + ":17", down + ":16"}));
@@ -391,9 +379,9 @@ void SpinEditTest::keyDownOfAModifierKeyIncludesIt()
             [&](int key, Qt::KeyboardModifiers modifiers) { ups.append({key, int(modifiers)}); });
     field_->editor()->setFocus();
     // Pressing Shift alone, reported as X11 does with the state from before the key.
-    sendKey(field_->editor(), true, Qt::Key_Shift, Qt::NoModifier);
-    sendKey(field_->editor(), true, Qt::Key_Alt, Qt::ShiftModifier);
-    sendKey(field_->editor(), false, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier);
+    sendKey(field_->editor(), QEvent::KeyRelease, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
     QCOMPARE(downs, (QList<QPair<int, int>>{{Qt::Key_Shift, int(Qt::ShiftModifier)},
                                              {Qt::Key_Alt, int(Qt::ShiftModifier | Qt::AltModifier)}}));
     QCOMPARE(ups, (QList<QPair<int, int>>{{Qt::Key_Alt, int(Qt::ShiftModifier)}}));
@@ -405,13 +393,13 @@ void SpinEditTest::keyUpSkipsAutoRepeatedReleases()
     QSignalSpy ups(field_, &SpinEdit::keyUp);
     field_->editor()->setFocus();
     // A held Up key under X11: press, then release and press pairs marked as auto-repeat.
-    sendKey(field_->editor(), true, Qt::Key_Up);
-    sendKey(field_->editor(), false, Qt::Key_Up, {}, true);
-    sendKey(field_->editor(), true, Qt::Key_Up, {}, true);
-    sendKey(field_->editor(), false, Qt::Key_Up, {}, true);
-    sendKey(field_->editor(), true, Qt::Key_Up, {}, true);
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Up);
+    sendKey(field_->editor(), QEvent::KeyRelease, Qt::Key_Up, {}, QString(), true);
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Up, {}, QString(), true);
+    sendKey(field_->editor(), QEvent::KeyRelease, Qt::Key_Up, {}, QString(), true);
+    sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Up, {}, QString(), true);
     QCOMPARE(ups.count(), 0);
-    sendKey(field_->editor(), false, Qt::Key_Up);
+    sendKey(field_->editor(), QEvent::KeyRelease, Qt::Key_Up);
     QCOMPARE(downs.count(), 3);
     QCOMPARE(ups.count(), 1);
     QCOMPARE(field_->text(), QStringLiteral("18"));
@@ -430,36 +418,8 @@ void SpinEditTest::keyDownSeesTab()
 void SpinEditTest::disabledEditorRefusesEdits_data()
 {
     QTest::addColumn<QTestEventList>("events");
-    QTestEventList list;
-    list.addKeyClick('5');
-    QTest::newRow("digit 5") << list;
-    list.clear();
-    list.addKeyClick('a');
-    QTest::newRow("letter a") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Backspace);
-    QTest::newRow("Backspace") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Delete);
-    QTest::newRow("Delete") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_V, Qt::ControlModifier);
-    QTest::newRow("Ctrl+V") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
-    QTest::newRow("Shift+Insert") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_X, Qt::ControlModifier);
-    QTest::newRow("Ctrl+X") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Delete, Qt::ShiftModifier);
-    QTest::newRow("Shift+Delete") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Backspace, Qt::ControlModifier);
-    QTest::newRow("Ctrl+Backspace") << list;
-    list.clear();
-    list.addKeyClick(Qt::Key_Return);
-    QTest::newRow("Enter") << list;
+    for (const userinput::EditingKey& key : userinput::editingKeys())
+        QTest::newRow(key.name) << key.events;
 }
 
 void SpinEditTest::disabledEditorRefusesEdits()
@@ -705,7 +665,7 @@ void SpinEditTest::whiteBackground()
     QCOMPARE(field_->editor()->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(field_->editor()->objectName(), QStringLiteral("editor"));
     // The text stays clear of the arrows.
-    SpinButton* arrows = arrowsOf(*field_);
+    SpinButton* arrows = arrowsOf(field_);
     QVERIFY(arrows != nullptr);
     QVERIFY(field_->editor()->textMargins().right() >= arrows->width());
     QVERIFY(arrows->geometry().right() >= field_->width() - 4);
