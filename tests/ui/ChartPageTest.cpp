@@ -1,32 +1,32 @@
-// The chart page of the real main window: the Chart button clicked with the mouse, the gear page's
-// inputs changed with key presses in its spin edits, as a user sets them.
+// The chart page on its own: the chart it builds and where locate(), which the window's Chart
+// button runs with the gear page's new ratio text and engine teeth, puts the current cell and the
+// view. The Chart button itself is tested with the window, in PagesInWindowTest.
 //
 // Where the current cell lands in view depends on the grid's client area, which follows the
-// window's scale. The expectations are worked out from that size by hand: with the heading column
+// page's size. The expectations are worked out from that size by hand: with the heading column
 // 64 + 1 wide and each column 64 + 1, n = (width + 1 - 65) / 65 columns are fully shown; from the
 // view's start (column 1), column c needs no scrolling when c <= n and otherwise becomes the last
 // fully shown one, with first shown column c + 1 - n. Rows likewise with 24 + 1. On the offscreen
-// platform at 96 dots per inch the client is 352 x 233: 4 columns and 8 rows, so 4.00 at column 7,
-// row 8 shows from column 4 and row 1, and row 48 from row 41.
+// platform at 96 dots per inch the page is 370 x 251, as in the notebook, and the client 352 x 233:
+// 4 columns and 8 rows, so 4.00 at column 7, row 8 shows from column 4 and row 1, and row 48 from
+// row 41.
 #include <QApplication>
-#include <QLineEdit>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
 
-#include "tests/support/ErrorBoxWatcher.h"
 #include "calc/NumberText.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/StringGrid.h"
 #include "tests/support/Controls.h"
+#include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/PageFixture.h"
+#include "ui/ChartPage.h"
+#include "ui/DesignScale.h"
+#include "ui/Events.h"
+#include "ui/StringGrid.h"
 
+using ui::ChartPage;
 using ui::StringGrid;
-using ui::TfGear;
 
 namespace {
 
@@ -54,26 +54,21 @@ private slots:
     void init();
     void cleanup();
 
-    void gridHoldsTheChartAndFillsItsPage();
-    void initialInputsLocateFourToOne();
-    void chartFromTheGearInputs_data();
-    void chartFromTheGearInputs();
+    void gridHoldsTheChartAndFillsThePage();
+    void locateFindsTheNearestCell_data();
+    void locateFindsTheNearestCell();
     void newRatioAboveTheLargestScrollsToTheBottomLeft();
-    void chartTwiceLeavesCellAndView();
-    void chartAgainKeepsTheUsersScrolling();
-    void gearChangesWaitForTheChartButton();
-    void focusGoesToTheGridForItsKeys();
-    void unreadableNewRatioShowsThePageAndKeepsTheCell();
+    void locatingTwiceLeavesCellAndView();
+    void locatingTheCurrentCellAgainKeepsTheUsersScrolling();
+    void unreadableNewRatioThrowsAndKeepsTheCell();
 
 private:
-    void clickChart() { QTest::mouseClick(find::sbChart(window_), Qt::LeftButton); }
-    // Key presses in the focused control, as the user makes them.
-    void press(Qt::Key key, int times = 1);
-    int colsShown() const { return cellsShown(find::sgGear(window_)->viewport()->width(), 64); }
-    int rowsShown() const { return cellsShown(find::sgGear(window_)->viewport()->height(), 24); }
+    int colsShown() const { return cellsShown(find::sgGear(page_)->viewport()->width(), 64); }
+    int rowsShown() const { return cellsShown(find::sgGear(page_)->viewport()->height(), 24); }
 
+    const ui::DesignScale scale_ = ui::DesignScale::ofProgramScreen();
     std::unique_ptr<ErrorBoxWatcher> errorBoxes_;
-    std::unique_ptr<TfGear> window_;
+    std::unique_ptr<ChartPage> page_;
 };
 
 void ChartPageTest::init()
@@ -81,37 +76,22 @@ void ChartPageTest::init()
     calc::SetDecimalMark('.');
     ui::SetApplicationTitle(QStringLiteral("Pitwise"));
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
-    window_ = std::make_unique<TfGear>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
-    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("4.000"));
+    page_ = std::make_unique<ChartPage>();
+    QVERIFY(pagefixture::showAlone(page_.get(), scale_));
 }
 
 void ChartPageTest::cleanup()
 {
-    window_.reset();
+    page_.reset();
     errorBoxes_.reset();
 }
 
-void ChartPageTest::press(Qt::Key key, int times)
+void ChartPageTest::gridHoldsTheChartAndFillsThePage()
 {
-    for (int i = 0; i < times; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY(focused != nullptr);
-        QTest::keyClick(focused, key);
-    }
-}
-
-void ChartPageTest::gridHoldsTheChartAndFillsItsPage()
-{
-    StringGrid* grid = find::sgGear(window_);
-    QVERIFY(grid != nullptr);
+    StringGrid* grid = find::sgGear(page_);
     QCOMPARE(grid->objectName(), QStringLiteral("sgGear"));
-    QWidget* page = find::nbKart(window_)->widget(1);
-    QCOMPARE(grid->parentWidget(), page);
+    QCOMPARE(grid->parentWidget(), page_.get());
+    QCOMPARE(page_->firstTabStop(), grid);
 
     const calc::GearChart& chart = grid->chart();
     QCOMPARE(chart.cell(0, 0), std::string());
@@ -127,82 +107,61 @@ void ChartPageTest::gridHoldsTheChartAndFillsItsPage()
     QCOMPARE(grid->col(), 1);
     QCOMPARE(grid->row(), 1);
 
-    clickChart();
-    QCOMPARE(window_->page(), 1);
-    QCOMPARE(grid->geometry(), page->rect());
-    QCOMPARE(page->size(), find::nbKart(window_)->size());
-    // The window's scale reaches the font, not the cells.
-    QCOMPARE(grid->font(), find::nbKart(window_)->font());
+    QCOMPARE(grid->geometry(), page_->rect());
+    // The cells keep their size whatever the scale.
     QCOMPARE(grid->cellRect(0, 0), QRect(0, 0, 64, 24));
+    QCOMPARE(grid->cellRect(1, 1), QRect(65, 25, 64, 24));
+    page_->locate(QStringLiteral("4.000"), 15);
     QCOMPARE(grid->cellRect(7, 8).size(), QSize(64, 24));
+
+    page_->resize(page_->width() + 40, page_->height() + 30);
+    QTRY_COMPARE(grid->geometry(), page_->rect());
 }
 
-void ChartPageTest::initialInputsLocateFourToOne()
+void ChartPageTest::locateFindsTheNearestCell_data()
 {
-    clickChart();
-    QCOMPARE(window_->page(), 1);
-    const View view = viewOf(find::sgGear(window_));
-    QCOMPARE(view.col, 7);
-    QCOMPARE(view.row, 8);
-    // Row first, then column, each from the view's start.
-    QCOMPARE(view.topRow, firstFromStart(8, rowsShown()));
-    QCOMPARE(view.leftCol, firstFromStart(7, colsShown()));
-    QVERIFY(view.leftCol <= 7 && 7 <= find::sgGear(window_)->lastVisibleCol());
-    QVERIFY(view.topRow <= 8 && 8 <= find::sgGear(window_)->lastVisibleRow());
-    QVERIFY(errorBoxes_->seen().empty());
-}
-
-void ChartPageTest::chartFromTheGearInputs_data()
-{
-    QTest::addColumn<int>("engineSteps");
-    QTest::addColumn<int>("axleSteps");
     QTest::addColumn<QString>("newRatio");
+    QTest::addColumn<int>("engineTeeth");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
 
-    // Steps of seEG (from 15) and seAG (from 60), up when positive.
-    QTest::newRow("16 and 64 teeth, 4.000 found in column 8") << 1 << 4 << "4.000" << 8 << 12;
-    QTest::newRow("19 and 95 teeth, 5.000 stays in column 11") << 4 << 35 << "5.000" << 11 << 43;
-    QTest::newRow("19 and 53 teeth, below the smallest") << 4 << -7 << "2.789" << 11 << 1;
-    QTest::newRow("9 and 100 teeth, above the largest") << -6 << 40 << "11.111" << 1 << 48;
+    // Column c holds 8 + c engine teeth, row r 52 + r axle teeth.
+    QTest::newRow("4.000 from 15 teeth, the start-up inputs") << "4.000" << 15 << 7 << 8;
+    QTest::newRow("4.000 from 16 teeth, found in column 8") << "4.000" << 16 << 8 << 12;
+    QTest::newRow("5.000 from 19 teeth, stays in column 11") << "5.000" << 19 << 11 << 43;
+    QTest::newRow("2.789 from 19 teeth, below the smallest") << "2.789" << 19 << 11 << 1;
+    QTest::newRow("11.111 from 9 teeth, above the largest") << "11.111" << 9 << 1 << 48;
     // 66 / 15 = 4.4; column 7 holds 4.40 at 66 teeth, row 14.
-    QTest::newRow("15 and 66 teeth") << 0 << 6 << "4.400" << 7 << 14;
+    QTest::newRow("4.400 from 15 teeth") << "4.400" << 15 << 7 << 14;
 }
 
-void ChartPageTest::chartFromTheGearInputs()
+void ChartPageTest::locateFindsTheNearestCell()
 {
-    QFETCH(int, engineSteps);
-    QFETCH(int, axleSteps);
     QFETCH(QString, newRatio);
+    QFETCH(int, engineTeeth);
     QFETCH(int, col);
     QFETCH(int, row);
 
-    press(engineSteps > 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(engineSteps));
-    press(Qt::Key_Tab);
-    QVERIFY(find::seAG(window_)->editor()->hasFocus());
-    press(axleSteps > 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(axleSteps));
-    QCOMPARE(find::eNewRatio(window_)->text(), newRatio);
-
-    clickChart();
-    const View view = viewOf(find::sgGear(window_));
+    page_->locate(newRatio, engineTeeth);
+    const View view = viewOf(find::sgGear(page_));
     QCOMPARE(view.col, col);
     QCOMPARE(view.row, row);
+    // Row first, then column, each from the view's start.
     QCOMPARE(view.topRow, firstFromStart(row, rowsShown()));
     QCOMPARE(view.leftCol, firstFromStart(col, colsShown()));
+    QVERIFY(view.leftCol <= col && col <= find::sgGear(page_)->lastVisibleCol());
+    QVERIFY(view.topRow <= row && row <= find::sgGear(page_)->lastVisibleRow());
     QVERIFY(errorBoxes_->seen().empty());
 }
 
 void ChartPageTest::newRatioAboveTheLargestScrollsToTheBottomLeft()
 {
     // First to 4.00 at column 7, so that the grid has scrolled right and must come back.
-    clickChart();
-    QCOMPARE(find::sgGear(window_)->col(), 7);
-    QTest::mouseClick(find::sbData(window_), Qt::LeftButton);
-    QCOMPARE(window_->page(), 2);
-    ui::WriteText(find::eNewRatio(window_), QStringLiteral("12.000"));
+    page_->locate(QStringLiteral("4.000"), 15);
+    QCOMPARE(find::sgGear(page_)->col(), 7);
 
-    clickChart();
-    StringGrid* grid = find::sgGear(window_);
+    page_->locate(QStringLiteral("12.000"), 15);
+    StringGrid* grid = find::sgGear(page_);
     QCOMPARE(grid->col(), 1);
     QCOMPARE(grid->row(), 48);
     QCOMPARE(grid->leftCol(), 1);
@@ -217,79 +176,51 @@ void ChartPageTest::newRatioAboveTheLargestScrollsToTheBottomLeft()
     QCOMPARE(grid->horizontalScrollBar()->value(), 1);
 }
 
-void ChartPageTest::chartTwiceLeavesCellAndView()
+void ChartPageTest::locatingTwiceLeavesCellAndView()
 {
-    clickChart();
-    const View first = viewOf(find::sgGear(window_));
-    clickChart();
-    const View second = viewOf(find::sgGear(window_));
+    page_->locate(QStringLiteral("4.000"), 15);
+    const View first = viewOf(find::sgGear(page_));
+    page_->locate(QStringLiteral("4.000"), 15);
+    const View second = viewOf(find::sgGear(page_));
     QCOMPARE(second.col, first.col);
     QCOMPARE(second.row, first.row);
     QCOMPARE(second.leftCol, first.leftCol);
     QCOMPARE(second.topRow, first.topRow);
-    QCOMPARE(window_->page(), 1);
 }
 
-void ChartPageTest::chartAgainKeepsTheUsersScrolling()
+void ChartPageTest::locatingTheCurrentCellAgainKeepsTheUsersScrolling()
 {
-    clickChart();
-    StringGrid* grid = find::sgGear(window_);
+    page_->locate(QStringLiteral("4.000"), 15);
+    StringGrid* grid = find::sgGear(page_);
     QScrollBar* vertical = grid->verticalScrollBar();
     vertical->triggerAction(QAbstractSlider::SliderToMaximum);
     const int scrolledTop = grid->topRow();
     QVERIFY(scrolledTop > 8);
     // The search finds the current cell again; assigning it again does nothing, so the view
     // stays where the user scrolled it.
-    clickChart();
+    page_->locate(QStringLiteral("4.000"), 15);
     QCOMPARE(grid->col(), 7);
     QCOMPARE(grid->row(), 8);
     QCOMPARE(grid->topRow(), scrolledTop);
 }
 
-void ChartPageTest::gearChangesWaitForTheChartButton()
+void ChartPageTest::unreadableNewRatioThrowsAndKeepsTheCell()
 {
-    clickChart();
-    QTest::mouseClick(find::sbData(window_), Qt::LeftButton);
-    QCOMPARE(window_->page(), 2);
-    QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
-    press(Qt::Key_Up);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Up, 4);
-    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("4.000"));
-    QCOMPARE(find::sgGear(window_)->col(), 7);
-    QCOMPARE(find::sgGear(window_)->row(), 8);
-
-    clickChart();
-    QCOMPARE(find::sgGear(window_)->col(), 8);
-    QCOMPARE(find::sgGear(window_)->row(), 12);
-}
-
-void ChartPageTest::focusGoesToTheGridForItsKeys()
-{
-    clickChart();
-    QVERIFY(find::sgGear(window_)->hasFocus());
-    // Through the window's key preview to the grid: one row down, then to the last column.
-    press(Qt::Key_Down);
-    QCOMPARE(find::sgGear(window_)->row(), 9);
-    press(Qt::Key_End);
-    QCOMPARE(find::sgGear(window_)->col(), 11);
-    QCOMPARE(find::sgGear(window_)->leftCol(), firstFromStart(11, colsShown()));
-}
-
-void ChartPageTest::unreadableNewRatioShowsThePageAndKeepsTheCell()
-{
-    ui::WriteText(find::eNewRatio(window_), QStringLiteral("4,0"));
-    clickChart();
-    QCOMPARE(window_->page(), 1);
-    QCOMPARE(find::sgGear(window_)->col(), 1);
-    QCOMPARE(find::sgGear(window_)->row(), 1);
-    QCOMPARE(find::sgGear(window_)->topRow(), 1);
-    QCOMPARE(find::sgGear(window_)->leftCol(), 1);
-    QCOMPARE(errorBoxes_->seen().size(), std::size_t{1});
-    const SeenErrorBox& box = errorBoxes_->seen().front();
-    QCOMPARE(box.title, QStringLiteral("Pitwise"));
-    QCOMPARE(box.text, QStringLiteral("'4,0' is not a valid floating point value."));
-    QCOMPARE(box.icon, QMessageBox::Critical);
+    page_->locate(QStringLiteral("4.000"), 15);
+    const View before = viewOf(find::sgGear(page_));
+    QString message;
+    try {
+        page_->locate(QStringLiteral("4,0"), 15);
+    } catch (const calc::ConversionError& error) {
+        message = QString::fromStdString(error.what());
+    }
+    QCOMPARE(message, QStringLiteral("'4,0' is not a valid floating point value"));
+    const View after = viewOf(find::sgGear(page_));
+    QCOMPARE(after.col, before.col);
+    QCOMPARE(after.row, before.row);
+    QCOMPARE(after.leftCol, before.leftCol);
+    QCOMPARE(after.topRow, before.topRow);
+    QVERIFY(errorBoxes_->seen().empty());
 }
 
 QTEST_MAIN(ChartPageTest)

@@ -1,5 +1,7 @@
-// The gear page of the real main window, driven with mouse clicks on the arrows where they are
-// drawn and key events through the window's key preview. Expected texts are worked out by hand:
+// The gear page on its own, driven with mouse clicks on the arrows where they are drawn and key
+// events in its fields. The window's Shift flag, which the tire arrows read, is a flag of the
+// test's here; how the window's key preview sets it is tested with the window, in
+// PagesInWindowTest. Expected texts are worked out by hand:
 //   ratio = AG / EG, speed = RPM / ratio * TC / 1056, new ratio = ratio * (NTC / TC),
 // each rounded half away from zero to three decimals. With EG 15 and AG 60 the ratio is 4 and
 // speed = 1375 * TC / 1056 at 5500 RPM:
@@ -13,26 +15,30 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
 #include <vector>
 
-#include "tests/support/ErrorBoxWatcher.h"
 #include "calc/NumberText.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/PageFixture.h"
+#include "tests/support/UserInput.h"
+#include "ui/DesignScale.h"
 #include "ui/Events.h"
-#include "ui/Gear.h"
+#include "ui/GearPage.h"
 #include "ui/Picture.h"
 #include "ui/SpinButton.h"
 #include "ui/SpinEdit.h"
 #include "ui/TireEdit.h"
-#include "tests/support/Controls.h"
 
+using ui::GearPage;
 using ui::SpinButton;
 using ui::SpinEdit;
-using ui::TfGear;
 using ui::TireEdit;
+using userinput::arrowsOf;
+using userinput::clickArrow;
 
 namespace {
 
@@ -66,19 +72,6 @@ char* toString(const Texts& texts)
                                        texts.newRatio)));
 }
 
-// The arrows of a spin edit, found by hit-testing its right end.
-SpinButton* arrowsOf(SpinEdit* field)
-{
-    return qobject_cast<SpinButton*>(field->childAt(field->width() - 5, field->height() / 2));
-}
-
-void click(SpinButton* arrows, bool up)
-{
-    QVERIFY(arrows != nullptr);
-    const QPoint at(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
-    QTest::mouseClick(arrows, Qt::LeftButton, {}, at);
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Actions)
@@ -91,7 +84,8 @@ private slots:
     void init();
     void cleanup();
 
-    void opensWithComputedResults();
+    void startsAtTheDesignValues();
+    void recalculateReplacesTheDesignTexts();
     void controlsSitAtTheirDesignPlaces_data();
     void controlsSitAtTheirDesignPlaces();
     void labels_data();
@@ -104,8 +98,6 @@ private slots:
     void tireArrowsStepSixteenths_data();
     void tireArrowsStepSixteenths();
     void newTireArrowChangesOnlyTheNewTireTexts();
-    void tireArrowsWithModifierKeys_data();
-    void tireArrowsWithModifierKeys();
     void shiftStepsWholeInchesKeepingTheFraction();
     void tireStepAtTheLowerLimitRecalculatesNothing_data();
     void tireStepAtTheLowerLimitRecalculatesNothing();
@@ -127,34 +119,42 @@ private:
     void run(const Actions& actions, SpinEdit* focused, SpinButton* arrows);
     SpinEdit* spinEdit(const QString& name) const;
 
-    std::unique_ptr<TfGear> window_;
+    const ui::DesignScale scale_ = ui::DesignScale::ofProgramScreen();
+    // The window's Shift flag as the page reads it.
+    bool shiftHeld_ = false;
+    std::unique_ptr<GearPage> page_;
 };
 
-void GearPageTest::initTestCase() { calc::SetDecimalMark('.'); }
+void GearPageTest::initTestCase()
+{
+    calc::SetDecimalMark('.');
+    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+}
 
 void GearPageTest::init()
 {
     calc::SetDecimalMark('.');
-    window_ = std::make_unique<TfGear>(QSize(800, 600));
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    shiftHeld_ = false;
+    page_ = std::make_unique<GearPage>(scale_, [this] { return shiftHeld_; });
+    QVERIFY(pagefixture::showAlone(page_.get(), scale_));
+    // As the window does when it is shown.
+    page_->recalculate();
 }
 
 void GearPageTest::cleanup()
 {
-    window_.reset();
+    page_.reset();
 }
 
 Texts GearPageTest::texts() const
 {
-    return {find::eRatio(window_)->text(), find::eSpeed(window_)->text(), find::lTC(window_)->text(),
-            find::lNTC(window_)->text(), find::eNewRatio(window_)->text()};
+    return {find::eRatio(page_)->text(), find::eSpeed(page_)->text(), find::lTC(page_)->text(),
+            find::lNTC(page_)->text(), find::eNewRatio(page_)->text()};
 }
 
 SpinEdit* GearPageTest::spinEdit(const QString& name) const
 {
-    return window_->findChild<SpinEdit*>(name);
+    return page_->findChild<SpinEdit*>(name);
 }
 
 void GearPageTest::run(const Actions& actions, SpinEdit* focused, SpinButton* arrows)
@@ -170,39 +170,59 @@ void GearPageTest::run(const Actions& actions, SpinEdit* focused, SpinButton* ar
         case Action::KeyUp: {
             const bool press = action.kind == Action::KeyDown || action.kind == Action::KeyRepeat;
             const bool autoRepeat = action.kind == Action::KeyRepeat || action.kind == Action::KeyRepeatUp;
-            QTest::simulateEvent(target, press, action.key, action.modifiers, QString(), autoRepeat);
+            userinput::sendKey(target, press ? QEvent::KeyPress : QEvent::KeyRelease, action.key,
+                               action.modifiers, QString(), autoRepeat);
             break;
         }
         case Action::ClickUp:
         case Action::ClickDown:
-            click(arrows, action.kind == Action::ClickUp);
+            clickArrow(arrows, action.kind == Action::ClickUp);
             break;
         }
     }
 }
 
-void GearPageTest::opensWithComputedResults()
+void GearPageTest::startsAtTheDesignValues()
 {
-    QCOMPARE(window_->page(), 2);
     QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
-    QCOMPARE(find::seEG(window_)->text(), QStringLiteral("15"));
-    QCOMPARE(find::seAG(window_)->text(), QStringLiteral("60"));
-    QCOMPARE(find::seRPM(window_)->text(), QStringLiteral("5500"));
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33  "));
-    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33  "));
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 0);
-    QCOMPARE(find::eNTC(window_)->property("Tag").toInt(), 0);
-    for (SpinEdit* field : {find::seEG(window_), find::seAG(window_), find::seRPM(window_)})
+    QCOMPARE(find::seEG(page_)->text(), QStringLiteral("15"));
+    QCOMPARE(find::seAG(page_)->text(), QStringLiteral("60"));
+    QCOMPARE(find::seRPM(page_)->text(), QStringLiteral("5500"));
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 0);
+    QCOMPARE(find::eNTC(page_)->property("Tag").toInt(), 0);
+    for (SpinEdit* field : {find::seEG(page_), find::seAG(page_), find::seRPM(page_)})
         QVERIFY(!field->editorEnabled());
-    QCOMPARE(find::seEG(window_)->minValue(), 9);
-    QCOMPARE(find::seEG(window_)->maxValue(), 19);
-    QCOMPARE(find::seAG(window_)->minValue(), 53);
-    QCOMPARE(find::seAG(window_)->maxValue(), 100);
-    QCOMPARE(find::seRPM(window_)->minValue(), 1000);
-    QCOMPARE(find::seRPM(window_)->maxValue(), 50000);
-    QCOMPARE(find::seRPM(window_)->increment(), 10);
-    QVERIFY(find::seEG(window_)->editor()->hasFocus());
-    QCOMPARE(find::seEG(window_)->editor()->selectedText(), QString());
+    QCOMPARE(find::seEG(page_)->minValue(), 9);
+    QCOMPARE(find::seEG(page_)->maxValue(), 19);
+    QCOMPARE(find::seAG(page_)->minValue(), 53);
+    QCOMPARE(find::seAG(page_)->maxValue(), 100);
+    QCOMPARE(find::seRPM(page_)->minValue(), 1000);
+    QCOMPARE(find::seRPM(page_)->maxValue(), 50000);
+    QCOMPARE(find::seRPM(page_)->increment(), 10);
+    QCOMPARE(page_->firstTabStop(), find::seEG(page_));
+    QCOMPARE(page_->newRatioText(), QStringLiteral("4.000"));
+    QCOMPARE(page_->engineTeeth(), 15);
+}
+
+void GearPageTest::recalculateReplacesTheDesignTexts()
+{
+    // Built, the results hold their design texts; nothing is computed until the window is shown.
+    GearPage fresh(scale_, [] { return false; });
+    QCOMPARE(find::eRatio(fresh)->text(), QStringLiteral("4.00"));
+    QCOMPARE(find::eSpeed(fresh)->text(), QString());
+    QCOMPARE(find::lTC(fresh)->text(), QStringLiteral("33.000"));
+    QCOMPARE(find::lNTC(fresh)->text(), QStringLiteral("33.000"));
+    QCOMPARE(find::eNewRatio(fresh)->text(), QStringLiteral("4.00"));
+    QCOMPARE(fresh.newRatioText(), QStringLiteral("4.00"));
+    fresh.recalculate();
+    QCOMPARE(find::eRatio(fresh)->text(), QStringLiteral("4.000"));
+    QCOMPARE(find::eSpeed(fresh)->text(), QStringLiteral("42.969"));
+    QCOMPARE(find::lTC(fresh)->text(), QStringLiteral("33.000"));
+    QCOMPARE(find::lNTC(fresh)->text(), QStringLiteral("33.000"));
+    QCOMPARE(find::eNewRatio(fresh)->text(), QStringLiteral("4.000"));
+    QCOMPARE(fresh.newRatioText(), QStringLiteral("4.000"));
 }
 
 void GearPageTest::controlsSitAtTheirDesignPlaces_data()
@@ -225,12 +245,11 @@ void GearPageTest::controlsSitAtTheirDesignPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, design);
-    QWidget* page = find::nbKart(window_)->widget(2);
-    auto* control = page->findChild<QWidget*>(name);
+    auto* control = page_->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget(), page);
+    QCOMPARE(control->parentWidget(), page_.get());
     QCOMPARE(control->geometry(),
-             window_->designScale().rect(design.x(), design.y(), design.width(), design.height()));
+             scale_.rect(design.x(), design.y(), design.width(), design.height()));
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
@@ -261,44 +280,42 @@ void GearPageTest::labels()
     QFETCH(QString, text);
     QFETCH(QPoint, design);
     QFETCH(bool, opaque);
-    QWidget* page = find::nbKart(window_)->widget(2);
     QLabel* found = nullptr;
-    for (QLabel* label : page->findChildren<QLabel*>())
+    for (QLabel* label : page_->findChildren<QLabel*>())
         if (label->text() == text)
             found = label;
     QVERIFY2(found != nullptr, qPrintable(text));
-    QCOMPARE(found->pos(), QPoint(window_->designScale()(design.x()), window_->designScale()(design.y())));
+    QCOMPARE(found->pos(), QPoint(scale_(design.x()), scale_(design.y())));
     QCOMPARE(found->autoFillBackground(), opaque);
     if (opaque)
         QCOMPARE(found->palette().color(QPalette::Window), QColor(Qt::white));
     // Sized to its text, trailing blanks included, so that it hides nothing it should not.
     QVERIFY(found->width() >= found->fontMetrics().horizontalAdvance(text));
-    QVERIFY(found->width() <= found->fontMetrics().horizontalAdvance(text) + window_->designScale()(8));
+    QVERIFY(found->width() <= found->fontMetrics().horizontalAdvance(text) + scale_(8));
 }
 
 void GearPageTest::spinButtonsLieOverTheTireFields()
 {
-    QWidget* page = find::nbKart(window_)->widget(2);
-    for (auto [button, field] : {std::pair{find::sbTC(window_), find::eTC(window_)},
-                                 std::pair{find::sbNTC(window_), find::eNTC(window_)}}) {
+    for (auto [button, field] : {std::pair{find::sbTC(page_), find::eTC(page_)},
+                                 std::pair{find::sbNTC(page_), find::eNTC(page_)}}) {
         const QRect over = button->geometry();
         QVERIFY(field->geometry().contains(over.center()));
-        QCOMPARE(page->childAt(over.center()), button);  // on top of its field
+        QCOMPARE(page_->childAt(over.center()), button);  // on top of its field
         QCOMPARE(over.right(), field->geometry().right());
     }
-    QCOMPARE(find::lTC(window_)->pos(), QPoint(window_->designScale()(213), window_->designScale()(152)));
-    QCOMPARE(find::lNTC(window_)->pos(), QPoint(window_->designScale()(222), window_->designScale()(254)));
+    QCOMPARE(find::lTC(page_)->pos(), QPoint(scale_(213), scale_(152)));
+    QCOMPARE(find::lNTC(page_)->pos(), QPoint(scale_(222), scale_(254)));
 }
 
 void GearPageTest::pictureFillsThePage()
 {
-    QWidget* page = find::nbKart(window_)->widget(2);
-    QCOMPARE(find::Image1(window_)->source(), QStringLiteral(":/pitwise/background-sprocket.svg"));
-    QCOMPARE(find::Image1(window_)->geometry(), page->rect());
+    GearPage* page = page_.get();
+    QCOMPARE(find::Image1(page)->source(), QStringLiteral(":/pitwise/background-sprocket.svg"));
+    QCOMPARE(find::Image1(page)->geometry(), page->rect());
     // Beneath every control: an empty spot of the page shows the picture.
-    QCOMPARE(page->childAt(window_->designScale()(20), window_->designScale()(120)), find::Image1(window_));
+    QCOMPARE(page->childAt(scale_(20), scale_(120)), find::Image1(page));
     page->resize(page->width() + 40, page->height() + 30);
-    QCOMPARE(find::Image1(window_)->geometry(), page->rect());
+    QCOMPARE(find::Image1(page)->geometry(), page->rect());
 }
 
 void GearPageTest::tabVisitsTheInputsInOrder()
@@ -309,7 +326,7 @@ void GearPageTest::tabVisitsTheInputsInOrder()
         return focused;
     };
     QStringList visited;
-    find::seEG(window_)->editor()->setFocus(Qt::TabFocusReason);
+    find::seEG(page_)->editor()->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 6; ++i) {
         QWidget* focused = owner(QApplication::focusWidget());
         QVERIFY(focused != nullptr);
@@ -323,12 +340,12 @@ void GearPageTest::tabVisitsTheInputsInOrder()
 
 void GearPageTest::resultFieldsTakeFocusOnlyByClick()
 {
-    for (QLineEdit* field : {find::eRatio(window_), find::eSpeed(window_), find::eNewRatio(window_)}) {
+    for (QLineEdit* field : {find::eRatio(page_), find::eSpeed(page_), find::eNewRatio(page_)}) {
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
     }
-    for (SpinButton* button : {find::sbTC(window_), find::sbNTC(window_)})
+    for (SpinButton* button : {find::sbTC(page_), find::sbNTC(page_)})
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 }
 
@@ -358,96 +375,63 @@ void GearPageTest::tireArrowsStepSixteenths()
     QFETCH(int, tag);
     QFETCH(Texts, results);
     for (int i = 0; i < clicksUp; ++i)
-        click(find::sbTC(window_), true);
+        clickArrow(find::sbTC(page_), true);
     for (int i = 0; i < clicksDown; ++i)
-        click(find::sbTC(window_), false);
-    QCOMPARE(find::eTC(window_)->text(), text);
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), tag);
+        clickArrow(find::sbTC(page_), false);
+    QCOMPARE(find::eTC(page_)->text(), text);
+    QCOMPARE(find::eTC(page_)->property("Tag").toInt(), tag);
     QCOMPARE(texts(), results);
-    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33  "));
-    QCOMPARE(find::eNTC(window_)->property("Tag").toInt(), 0);
+    QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eNTC(page_)->property("Tag").toInt(), 0);
 }
 
 void GearPageTest::newTireArrowChangesOnlyTheNewTireTexts()
 {
-    QSignalSpy ratioWrites(find::eRatio(window_), &QLineEdit::textChanged);
-    QSignalSpy speedWrites(find::eSpeed(window_), &QLineEdit::textChanged);
-    click(find::sbNTC(window_), true);
-    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33 1/16"));
-    QCOMPARE(find::eNTC(window_)->property("Tag").toInt(), 1);
+    QSignalSpy ratioWrites(find::eRatio(page_), &QLineEdit::textChanged);
+    QSignalSpy speedWrites(find::eSpeed(page_), &QLineEdit::textChanged);
+    clickArrow(find::sbNTC(page_), true);
+    QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("33 1/16"));
+    QCOMPARE(find::eNTC(page_)->property("Tag").toInt(), 1);
     QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.063", "4.008"}));
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33  "));
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 0);
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 0);
     QCOMPARE(ratioWrites.count(), 0);
     QCOMPARE(speedWrites.count(), 0);
 }
 
-void GearPageTest::tireArrowsWithModifierKeys_data()
-{
-    QTest::addColumn<Actions>("keys");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("no key") << Actions{} << "33 1/16";
-    QTest::newRow("Shift held") << Actions{down(Qt::Key_Shift)} << "34  ";
-    QTest::newRow("Shift held, repeating") << Actions{down(Qt::Key_Shift), repeat(Qt::Key_Shift, Qt::ShiftModifier)}
-                                           << "34  ";
-    QTest::newRow("Shift released") << Actions{down(Qt::Key_Shift), up(Qt::Key_Shift, Qt::ShiftModifier)}
-                                    << "33 1/16";
-    QTest::newRow("Shift held, another key released")
-        << Actions{down(Qt::Key_Shift), down(Qt::Key_A, Qt::ShiftModifier), up(Qt::Key_A, Qt::ShiftModifier)}
-        << "33 1/16";
-    QTest::newRow("Ctrl then Shift") << Actions{down(Qt::Key_Control), down(Qt::Key_Shift, Qt::ControlModifier)}
-                                     << "33 1/16";
-    QTest::newRow("Shift then Ctrl") << Actions{down(Qt::Key_Shift), down(Qt::Key_Control, Qt::ShiftModifier)}
-                                     << "34  ";
-    QTest::newRow("Alt") << Actions{down(Qt::Key_Alt)} << "33 1/16";
-}
-
-void GearPageTest::tireArrowsWithModifierKeys()
-{
-    QFETCH(Actions, keys);
-    QFETCH(QString, text);
-    run(keys, find::seEG(window_), nullptr);
-    click(find::sbTC(window_), true);
-    QCOMPARE(find::eTC(window_)->text(), text);
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), text == QLatin1String("34  ") ? 0 : 1);
-}
-
 void GearPageTest::shiftStepsWholeInchesKeepingTheFraction()
 {
-    click(find::sbTC(window_), true);
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33 1/16"));
+    clickArrow(find::sbTC(page_), true);
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("33 1/16"));
 
-    // Shift pressed on the window itself reaches the window's key handlers too.
-    QTest::keyPress(window_.get(), Qt::Key_Shift);
-    QVERIFY(window_->property("ShiftHeld").toBool());
-    click(find::sbTC(window_), true);
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("34 1/16"));
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 1);
+    shiftHeld_ = true;
+    clickArrow(find::sbTC(page_), true);
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("34 1/16"));
+    QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 1);
     QCOMPARE(texts(), (Texts{"4.000", "44.352", "34.063", "33.000", "3.875"}));
-    click(find::sbTC(window_), false);
-    click(find::sbTC(window_), false);
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("32 1/16"));
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 1);
+    clickArrow(find::sbTC(page_), false);
+    clickArrow(find::sbTC(page_), false);
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("32 1/16"));
+    QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 1);
 
     // The new tire: 33 to 34 inches, the design's example of a new ratio of 4.121.
-    click(find::sbNTC(window_), true);
-    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("34  "));
-    QCOMPARE(find::lNTC(window_)->text(), QStringLiteral("34.000"));
+    clickArrow(find::sbNTC(page_), true);
+    QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("34  "));
+    QCOMPARE(find::lNTC(page_)->text(), QStringLiteral("34.000"));
 
-    QTest::keyRelease(window_.get(), Qt::Key_Shift);
-    QVERIFY(!window_->property("ShiftHeld").toBool());
-    click(find::sbTC(window_), true);
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("32 1/8"));
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 2);
+    shiftHeld_ = false;
+    clickArrow(find::sbTC(page_), true);
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("32 1/8"));
+    QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 2);
 
     // Back to 33 inches for the old tire: the design's 4.121.
-    QTest::keyPress(window_.get(), Qt::Key_Shift);
-    click(find::sbTC(window_), true);
-    QTest::keyRelease(window_.get(), Qt::Key_Shift);
-    click(find::sbTC(window_), false);
-    click(find::sbTC(window_), false);
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("33  "));
-    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("4.121"));
+    shiftHeld_ = true;
+    clickArrow(find::sbTC(page_), true);
+    shiftHeld_ = false;
+    clickArrow(find::sbTC(page_), false);
+    clickArrow(find::sbTC(page_), false);
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("33  "));
+    QCOMPARE(find::eNewRatio(page_)->text(), QStringLiteral("4.121"));
 }
 
 void GearPageTest::tireStepAtTheLowerLimitRecalculatesNothing_data()
@@ -465,25 +449,23 @@ void GearPageTest::tireStepAtTheLowerLimitRecalculatesNothing()
     QFETCH(QString, text);
     QFETCH(int, tag);
     QFETCH(bool, shift);
-    for (TireEdit* field : {find::eTC(window_), find::eNTC(window_)}) {
+    for (TireEdit* field : {find::eTC(page_), find::eNTC(page_)}) {
         field->setTag(tag);
         ui::WriteText(field, text);
     }
     // Marked results: a recalculation would overwrite them.
-    ui::WriteText(find::eSpeed(window_), QStringLiteral("marked"));
-    ui::WriteText(find::eNewRatio(window_), QStringLiteral("marked"));
-    if (shift)
-        QTest::keyPress(window_.get(), Qt::Key_Shift);
-    click(find::sbTC(window_), false);
-    click(find::sbNTC(window_), false);
-    if (shift)
-        QTest::keyRelease(window_.get(), Qt::Key_Shift);
-    for (TireEdit* field : {find::eTC(window_), find::eNTC(window_)}) {
+    ui::WriteText(find::eSpeed(page_), QStringLiteral("marked"));
+    ui::WriteText(find::eNewRatio(page_), QStringLiteral("marked"));
+    shiftHeld_ = shift;
+    clickArrow(find::sbTC(page_), false);
+    clickArrow(find::sbNTC(page_), false);
+    shiftHeld_ = false;
+    for (TireEdit* field : {find::eTC(page_), find::eNTC(page_)}) {
         QCOMPARE(field->text(), text);
         QCOMPARE(field->property("Tag").toInt(), tag);
     }
-    QCOMPARE(find::eSpeed(window_)->text(), QStringLiteral("marked"));
-    QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("marked"));
+    QCOMPARE(find::eSpeed(page_)->text(), QStringLiteral("marked"));
+    QCOMPARE(find::eNewRatio(page_)->text(), QStringLiteral("marked"));
 }
 
 void GearPageTest::tireTextThatDoesNotParseShowsTheErrorBox()
@@ -492,19 +474,19 @@ void GearPageTest::tireTextThatDoesNotParseShowsTheErrorBox()
     const Texts before = texts();
     // The whole part is read from the first two characters; "ab" is not an integer. Writing it
     // already fails the recalculation before any result is written.
-    find::eTC(window_)->setTag(15);
-    ui::RunHandler([&] { ui::WriteText(find::eTC(window_), QStringLiteral("ab 15/16")); });
+    find::eTC(page_)->setTag(15);
+    ui::RunHandler([&] { ui::WriteText(find::eTC(page_), QStringLiteral("ab 15/16")); });
     QCOMPARE(texts(), before);
     // A step up from fifteen sixteenths reads the whole part to add the inch, and fails before it
     // stores or writes anything.
-    click(find::sbTC(window_), true);
-    QCOMPARE(find::eTC(window_)->text(), QStringLiteral("ab 15/16"));
-    QCOMPARE(find::eTC(window_)->property("Tag").toInt(), 15);
+    clickArrow(find::sbTC(page_), true);
+    QCOMPARE(find::eTC(page_)->text(), QStringLiteral("ab 15/16"));
+    QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 15);
     QCOMPARE(int(watcher.seen().size()), 2);
     // The new tire still steps, and its recalculation fails on reading the old tire, before it
     // writes anything: the step's write stays.
-    click(find::sbNTC(window_), true);
-    QCOMPARE(find::eNTC(window_)->text(), QStringLiteral("33 1/16"));
+    clickArrow(find::sbNTC(page_), true);
+    QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("33 1/16"));
     QCOMPARE(texts(), before);
     QCOMPARE(int(watcher.seen().size()), 3);
     for (const SeenErrorBox& box : watcher.seen()) {
@@ -556,13 +538,13 @@ void GearPageTest::rpmStepSize()
     QFETCH(Actions, actions);
     QFETCH(QString, text);
     QFETCH(int, increment);
-    find::seRPM(window_)->editor()->setFocus(Qt::MouseFocusReason);
-    run(actions, find::seRPM(window_), arrowsOf(find::seRPM(window_)));
-    QCOMPARE(find::seRPM(window_)->text(), text);
-    QCOMPARE(find::seRPM(window_)->increment(), increment);
+    find::seRPM(page_)->editor()->setFocus(Qt::MouseFocusReason);
+    run(actions, find::seRPM(page_), arrowsOf(find::seRPM(page_)));
+    QCOMPARE(find::seRPM(page_)->text(), text);
+    QCOMPARE(find::seRPM(page_)->increment(), increment);
     // Any key release sets the step back.
-    QTest::simulateEvent(find::seRPM(window_)->editor(), false, Qt::Key_Shift, {}, QString(), false);
-    QCOMPARE(find::seRPM(window_)->increment(), 10);
+    userinput::sendKey(find::seRPM(page_)->editor(), QEvent::KeyRelease, Qt::Key_Shift);
+    QCOMPARE(find::seRPM(page_)->increment(), 10);
 }
 
 void GearPageTest::sprocketArrowsRecalculate_data()
@@ -591,7 +573,7 @@ void GearPageTest::sprocketArrowsRecalculate()
     QFETCH(Texts, results);
     SpinEdit* edit = spinEdit(field);
     QVERIFY(edit != nullptr);
-    click(arrowsOf(edit), up);
+    clickArrow(arrowsOf(edit), up);
     QCOMPARE(edit->text(), text);
     QCOMPARE(texts(), results);
     QVERIFY(edit->editor()->hasFocus());  // pressing an arrow focuses its field
@@ -631,7 +613,7 @@ void GearPageTest::rangesEnd()
         if (byKey)
             QTest::keyClick(edit->editor(), up ? Qt::Key_Up : Qt::Key_Down);
         else
-            click(arrowsOf(edit), up);
+            clickArrow(arrowsOf(edit), up);
         QCOMPARE(edit->text(), text);
     }
 }
@@ -660,13 +642,13 @@ void GearPageTest::extremeResults()
     QFETCH(int, tag);
     QFETCH(QString, ratio);
     QFETCH(QString, speed);
-    find::seEG(window_)->setValue(engine);
-    find::seAG(window_)->setValue(axle);
-    find::seRPM(window_)->setValue(rpm);
-    find::eTC(window_)->setTag(tag);
-    ui::WriteText(find::eTC(window_), tire);
-    QCOMPARE(find::eRatio(window_)->text(), ratio);
-    QCOMPARE(find::eSpeed(window_)->text(), speed);
+    find::seEG(page_)->setValue(engine);
+    find::seAG(page_)->setValue(axle);
+    find::seRPM(page_)->setValue(rpm);
+    find::eTC(page_)->setTag(tag);
+    ui::WriteText(find::eTC(page_), tire);
+    QCOMPARE(find::eRatio(page_)->text(), ratio);
+    QCOMPARE(find::eSpeed(page_)->text(), speed);
 }
 
 void GearPageTest::inputsRefuseEditing_data()
@@ -674,18 +656,9 @@ void GearPageTest::inputsRefuseEditing_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QTestEventList>("events");
     for (const char* name : {"seEG", "seAG", "seRPM"}) {
-        QTestEventList list;
-        list.addKeyClick('7');
-        QTest::newRow(qPrintable(QStringLiteral("%1, digit").arg(name))) << name << list;
-        list.clear();
-        list.addKeyClick(Qt::Key_Backspace);
-        QTest::newRow(qPrintable(QStringLiteral("%1, Backspace").arg(name))) << name << list;
-        list.clear();
-        list.addKeyClick(Qt::Key_Delete);
-        QTest::newRow(qPrintable(QStringLiteral("%1, Delete").arg(name))) << name << list;
-        list.clear();
-        list.addKeyClick(Qt::Key_V, Qt::ControlModifier);
-        QTest::newRow(qPrintable(QStringLiteral("%1, paste").arg(name))) << name << list;
+        for (const userinput::EditingKey& key : userinput::editingKeys())
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, key.name)))
+                << name << key.events;
     }
 }
 

@@ -1,29 +1,31 @@
-// The weight page driven as a user drives it: clicks into the corner fields, typed keys, Tab to
-// leave, clicks on the arrow buttons, Shift held through the window's key preview. Expected texts
-// are worked out by hand from the corner values: total = LF + RF + LR + RR, front = (LF + RF) /
+// The weight page on its own, driven as a user drives it: clicks into the corner fields, typed
+// keys, Tab to leave, clicks on the arrow buttons, Shift held in a field. Expected texts are worked
+// out by hand from the corner values: total = LF + RF + LR + RR, front = (LF + RF) /
 // total * 100, rear = (LR + RR) / total * 100, cross = (LR + RF) / total * 100, left = (LR + LF) /
 // total * 100, each shown as a whole number with halves rounded away from zero.
-#include "calc/NumberText.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/Picture.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "tests/support/Controls.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
+#include "calc/NumberText.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/PageFixture.h"
+#include "tests/support/UserInput.h"
+#include "ui/DesignScale.h"
+#include "ui/Events.h"
+#include "ui/Picture.h"
+#include "ui/SpinButton.h"
+#include "ui/SpinEdit.h"
+#include "ui/WeightPage.h"
+
 using ui::SpinEdit;
+using ui::WeightPage;
 
 namespace {
 
@@ -32,28 +34,12 @@ struct Results {
 };
 
 // One key event as the platform reports it: the modifiers are those held before the key, as X11
-// gives them (the window and the field add a modifier key's own bit themselves).
+// gives them (the field adds a modifier key's own bit itself).
 struct KeyStroke {
     int key;
     Qt::KeyboardModifiers reported;
 };
 using KeyStrokes = QList<KeyStroke>;
-
-struct ErrorBoxSeen {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-Qt::KeyboardModifiers modifierOf(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift: return Qt::ShiftModifier;
-    case Qt::Key_Control: return Qt::ControlModifier;
-    case Qt::Key_Alt: return Qt::AltModifier;
-    default: return Qt::NoModifier;
-    }
-}
 
 }  // namespace
 
@@ -68,6 +54,7 @@ private slots:
     void cleanup();
 
     void opensWithTheDesignValues();
+    void recalculateFillsTheEmptyResults();
     void controlsSitAtTheirDesignPlaces();
     void pictureFillsThePage();
     void hints_data();
@@ -97,59 +84,45 @@ private:
     void typeInto(SpinEdit* field, const QString& text);
     void leave(SpinEdit* field);
     void clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers modifiers = {});
-    // Exactly one key event: QTest's own key functions press the modifier keys again before
-    // every key, which a user holding Shift down never does.
+    // One key event to the focused control, exactly as given.
     void sendKey(QEvent::Type type, const KeyStroke& stroke, bool autoRepeat = false);
 
-    std::unique_ptr<ui::TfGear> window_;
-    QTimer errorBoxCloser_;
-    QList<ErrorBoxSeen> errorBoxes_;
+    const ui::DesignScale scale_ = ui::DesignScale::ofProgramScreen();
+    // Any error box is read and closed with OK, so a test that does not expect one fails on the
+    // record instead of hanging in the box's modal loop.
+    std::unique_ptr<ErrorBoxWatcher> errorBoxes_;
+    std::unique_ptr<WeightPage> page_;
 };
 
 void WeightPageTest::init()
 {
     calc::SetDecimalMark('.');
     ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
 
-    // Any error box is read and closed with OK, so a test that does not expect one fails on the
-    // record instead of hanging in the box's modal loop.
-    errorBoxes_.clear();
-    errorBoxCloser_.setInterval(20);
-    connect(&errorBoxCloser_, &QTimer::timeout, this, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        errorBoxes_.append({box->text(), box->windowTitle(), box->icon()});
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    errorBoxCloser_.start();
-
-    window_ = std::make_unique<ui::TfGear>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-
-    QTest::mouseClick(find::SpeedButton4(window_), Qt::LeftButton);
-    QCOMPARE(find::nbKart(window_)->currentIndex(), 0);
+    page_ = std::make_unique<WeightPage>(scale_);
+    // As the window's FormCreate does once it has set its fonts.
+    page_->setHeadingPixelSize(scale_.pointsToPixels(pagefixture::kWindowFontPoints));
+    QVERIFY(pagefixture::showAlone(page_.get(), scale_));
+    // As the window does when it is shown.
+    page_->recalculate();
 }
 
 void WeightPageTest::cleanup()
 {
-    errorBoxCloser_.stop();
-    disconnect(&errorBoxCloser_, nullptr, this, nullptr);
-    window_.reset();
+    page_.reset();
+    errorBoxes_.reset();
 }
 
 Results WeightPageTest::results() const
 {
-    return {find::eTotal(window_)->text(), find::eFront(window_)->text(), find::eRear(window_)->text(),
-            find::eCross(window_)->text(), find::eLeft(window_)->text()};
+    return {find::eTotal(page_)->text(), find::eFront(page_)->text(), find::eRear(page_)->text(),
+            find::eCross(page_)->text(), find::eLeft(page_)->text()};
 }
 
 SpinEdit* WeightPageTest::corner(const QString& name) const
 {
-    return window_->findChild<SpinEdit*>(name);
+    return page_->findChild<SpinEdit*>(name);
 }
 
 void WeightPageTest::focusByClick(SpinEdit* field)
@@ -178,27 +151,22 @@ void WeightPageTest::leave(SpinEdit* field)
 
 void WeightPageTest::clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers modifiers)
 {
-    auto* arrows = field->findChild<ui::SpinButton*>();
-    QVERIFY(arrows);
-    const int quarter = arrows->height() / 4;
-    const QPoint point(arrows->width() / 2, up ? quarter : arrows->height() - 1 - quarter);
-    QTest::mouseClick(arrows, Qt::LeftButton, modifiers, point);
+    userinput::clickArrow(userinput::arrowsOf(field), up, modifiers);
 }
 
 void WeightPageTest::sendKey(QEvent::Type type, const KeyStroke& stroke, bool autoRepeat)
 {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
-    QKeyEvent event(type, stroke.key, stroke.reported, QString(), autoRepeat);
-    QApplication::sendEvent(focused, &event);
+    userinput::sendKey(focused, type, stroke.key, stroke.reported, QString(), autoRepeat);
 }
 
 void WeightPageTest::opensWithTheDesignValues()
 {
-    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("60"));
-    QCOMPARE(find::seRF(window_)->text(), QStringLiteral("60"));
-    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("90"));
-    QCOMPARE(find::seRR(window_)->text(), QStringLiteral("90"));
+    QCOMPARE(find::seLFL(page_)->text(), QStringLiteral("60"));
+    QCOMPARE(find::seRF(page_)->text(), QStringLiteral("60"));
+    QCOMPARE(find::seLR(page_)->text(), QStringLiteral("90"));
+    QCOMPARE(find::seRR(page_)->text(), QStringLiteral("90"));
 
     // 120 / 300, 180 / 300, 150 / 300, 150 / 300.
     const Results shown = results();
@@ -208,7 +176,7 @@ void WeightPageTest::opensWithTheDesignValues()
     QCOMPARE(shown.cross, QStringLiteral("50"));
     QCOMPARE(shown.left, QStringLiteral("50"));
 
-    for (SpinEdit* field : {find::seLFL(window_), find::seRF(window_), find::seLR(window_), find::seRR(window_)}) {
+    for (SpinEdit* field : {find::seLFL(page_), find::seRF(page_), find::seLR(page_), find::seRR(page_)}) {
         QCOMPARE(field->minValue(), 1);
         QCOMPARE(field->maxValue(), 999);
         QCOMPARE(field->increment(), 1);
@@ -216,31 +184,49 @@ void WeightPageTest::opensWithTheDesignValues()
         QVERIFY(field->editorEnabled());
         QVERIFY(field->selectOnKeyboardEntry());
     }
-    for (QLineEdit* field : {find::eFront(window_), find::eLeft(window_), find::eCross(window_), find::eRear(window_),
-                             find::eTotal(window_)}) {
+    for (QLineEdit* field : {find::eFront(page_), find::eLeft(page_), find::eCross(page_), find::eRear(page_),
+                             find::eTotal(page_)}) {
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
     }
-    QVERIFY(errorBoxes_.isEmpty());
+    QCOMPARE(page_->firstTabStop(), find::seLFL(page_));
+    QVERIFY(errorBoxes_->seen().empty());
+}
+
+void WeightPageTest::recalculateFillsTheEmptyResults()
+{
+    // Built, the results are empty; nothing is computed until the window is shown.
+    WeightPage fresh(scale_);
+    for (QLineEdit* field : {find::eTotal(fresh), find::eFront(fresh), find::eRear(fresh),
+                             find::eCross(fresh), find::eLeft(fresh)})
+        QCOMPARE(field->text(), QString());
+    fresh.recalculate();
+    QCOMPARE(find::eTotal(fresh)->text(), QStringLiteral("300"));
+    QCOMPARE(find::eFront(fresh)->text(), QStringLiteral("40"));
+    QCOMPARE(find::eRear(fresh)->text(), QStringLiteral("60"));
+    QCOMPARE(find::eCross(fresh)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eLeft(fresh)->text(), QStringLiteral("50"));
+    QVERIFY(errorBoxes_->seen().empty());
 }
 
 void WeightPageTest::controlsSitAtTheirDesignPlaces()
 {
-    const ui::TfGear& w = *window_;
-    QCOMPARE(find::seLFL(w)->geometry(), w.designScale().rect(16, 106, 70, 29));
-    QCOMPARE(find::seRF(w)->geometry(), w.designScale().rect(225, 108, 70, 29));
-    QCOMPARE(find::seLR(w)->geometry(), w.designScale().rect(8, 264, 70, 29));
-    QCOMPARE(find::seRR(w)->geometry(), w.designScale().rect(240, 264, 70, 29));
-    QCOMPARE(find::eFront(w)->geometry(), w.designScale().rect(392, 72, 40, 27));
-    QCOMPARE(find::eLeft(w)->geometry(), w.designScale().rect(392, 115, 40, 27));
-    QCOMPARE(find::eCross(w)->geometry(), w.designScale().rect(392, 157, 40, 27));
-    QCOMPARE(find::eRear(w)->geometry(), w.designScale().rect(392, 200, 40, 27));
-    QCOMPARE(find::eTotal(w)->geometry(), w.designScale().rect(348, 272, 89, 27));
+    const WeightPage& w = *page_;
+    const ui::DesignScale& scale = scale_;
+    QCOMPARE(find::seLFL(w)->geometry(), scale.rect(16, 106, 70, 29));
+    QCOMPARE(find::seRF(w)->geometry(), scale.rect(225, 108, 70, 29));
+    QCOMPARE(find::seLR(w)->geometry(), scale.rect(8, 264, 70, 29));
+    QCOMPARE(find::seRR(w)->geometry(), scale.rect(240, 264, 70, 29));
+    QCOMPARE(find::eFront(w)->geometry(), scale.rect(392, 72, 40, 27));
+    QCOMPARE(find::eLeft(w)->geometry(), scale.rect(392, 115, 40, 27));
+    QCOMPARE(find::eCross(w)->geometry(), scale.rect(392, 157, 40, 27));
+    QCOMPARE(find::eRear(w)->geometry(), scale.rect(392, 200, 40, 27));
+    QCOMPARE(find::eTotal(w)->geometry(), scale.rect(348, 272, 89, 27));
 
     QCOMPARE(find::Label10(w)->text(), QStringLiteral("Percentages"));
-    QCOMPARE(find::Label10(w)->pos(), QPoint(w.designScale()(336), w.designScale()(32)));
+    QCOMPARE(find::Label10(w)->pos(), QPoint(scale(336), scale(32)));
     QCOMPARE(find::Label19(w)->text(), QStringLiteral("Total Weight"));
-    QCOMPARE(find::Label19(w)->pos(), QPoint(w.designScale()(340), w.designScale()(248)));
+    QCOMPARE(find::Label19(w)->pos(), QPoint(scale(340), scale(248)));
     for (QLabel* heading : {find::Label10(w), find::Label19(w)}) {
         QVERIFY(heading->font().bold());
         QVERIFY(heading->font().underline());
@@ -259,10 +245,10 @@ void WeightPageTest::controlsSitAtTheirDesignPlaces()
     for (const Caption& caption : captions) {
         const QString text = QLatin1String(caption.text);
         bool found = false;
-        const auto labels = find::nbKart(w)->widget(0)->findChildren<QLabel*>();
+        const auto labels = w.findChildren<QLabel*>();
         for (QLabel* label : labels)
             found = found || (label->text() == text &&
-                              label->pos() == QPoint(w.designScale()(caption.x), w.designScale()(caption.y)));
+                              label->pos() == QPoint(scale(caption.x), scale(caption.y)));
         QVERIFY2(found, qPrintable(QStringLiteral("label \"%1\" at (%2,%3)")
                                        .arg(text).arg(caption.x).arg(caption.y)));
     }
@@ -270,21 +256,21 @@ void WeightPageTest::controlsSitAtTheirDesignPlaces()
 
 void WeightPageTest::pictureFillsThePage()
 {
-    QWidget* page = find::nbKart(window_)->widget(0);
-    QCOMPARE(find::Image2(window_)->source(), QStringLiteral(":/pitwise/background-kart.svg"));
-    QCOMPARE(find::Image2(window_)->geometry(), page->rect());
+    WeightPage* page = page_.get();
+    QCOMPARE(find::Image2(page)->source(), QStringLiteral(":/pitwise/background-kart.svg"));
+    QCOMPARE(find::Image2(page_)->geometry(), page->rect());
 
     // Beneath every other control of the page: the first child widget is drawn first.
     QWidget* bottom = nullptr;
     for (QObject* child : page->children())
         if ((bottom = qobject_cast<QWidget*>(child)))
             break;
-    QCOMPARE(bottom, find::Image2(window_));
+    QCOMPARE(bottom, find::Image2(page_));
 
     page->resize(page->width() + 40, page->height() + 30);
-    QTRY_COMPARE(find::Image2(window_)->geometry(), page->rect());
+    QTRY_COMPARE(find::Image2(page_)->geometry(), page->rect());
     // The other controls stay where they were placed.
-    QCOMPARE(find::eTotal(window_)->geometry(), window_->designScale().rect(348, 272, 89, 27));
+    QCOMPARE(find::eTotal(page)->geometry(), scale_.rect(348, 272, 89, 27));
 }
 
 void WeightPageTest::hints_data()
@@ -306,7 +292,7 @@ void WeightPageTest::hints()
 {
     QFETCH(QString, control);
     QFETCH(QString, hint);
-    auto* widget = find::nbKart(window_)->widget(0)->findChild<QWidget*>(control);
+    auto* widget = page_->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(widget->property("hint").toString(), hint);
     QCOMPARE(widget->accessibleDescription(), hint);
@@ -315,28 +301,28 @@ void WeightPageTest::hints()
 
 void WeightPageTest::tabVisitsTheCornersInOrder()
 {
-    focusByClick(find::seLFL(window_));
+    focusByClick(find::seLFL(page_));
     // Entering by a click selects nothing.
-    QCOMPARE(find::seLFL(window_)->editor()->selectedText(), QString());
+    QCOMPARE(find::seLFL(page_)->editor()->selectedText(), QString());
 
-    for (SpinEdit* next : {find::seRF(window_), find::seLR(window_), find::seRR(window_)}) {
+    for (SpinEdit* next : {find::seRF(page_), find::seLR(page_), find::seRR(page_)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(next->editor()->hasFocus());
         // Entering by the keyboard selects the whole text, so typing replaces it.
         QCOMPARE(next->editor()->selectedText(), next->text());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    for (QLineEdit* result : {find::eFront(window_), find::eLeft(window_), find::eCross(window_), find::eRear(window_),
-                              find::eTotal(window_)})
+    for (QLineEdit* result : {find::eFront(page_), find::eLeft(page_), find::eCross(page_), find::eRear(page_),
+                              find::eTotal(page_)})
         QVERIFY(!result->hasFocus());
 
     // Typing over the selection replaces the whole value: LR 7 gives 217 in all.
-    focusByClick(find::seRF(window_));
+    focusByClick(find::seRF(page_));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_VERIFY(find::seLR(window_)->editor()->hasFocus());
-    QTest::keyClick(find::seLR(window_)->editor(), Qt::Key_7);
-    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("7"));
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("217"));
+    QTRY_VERIFY(find::seLR(page_)->editor()->hasFocus());
+    QTest::keyClick(find::seLR(page_)->editor(), Qt::Key_7);
+    QCOMPARE(find::seLR(page_)->text(), QStringLiteral("7"));
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("217"));
 }
 
 void WeightPageTest::typing_data()
@@ -375,7 +361,7 @@ void WeightPageTest::typing()
     QFETCH(QString, afterLeaving);
     QFETCH(Results, resultsAfterLeaving);
 
-    SpinEdit* field = find::seLFL(window_);
+    SpinEdit* field = find::seLFL(page_);
     typeInto(field, typed);
     QCOMPARE(field->text(), typed);
     Results shown = results();
@@ -386,7 +372,7 @@ void WeightPageTest::typing()
     QCOMPARE(shown.left, whileTyping.left);
 
     leave(field);
-    QVERIFY(find::seRF(window_)->editor()->hasFocus());
+    QVERIFY(find::seRF(page_)->editor()->hasFocus());
     QCOMPARE(field->text(), afterLeaving);
     shown = results();
     QCOMPARE(shown.total, resultsAfterLeaving.total);
@@ -394,7 +380,7 @@ void WeightPageTest::typing()
     QCOMPARE(shown.rear, resultsAfterLeaving.rear);
     QCOMPARE(shown.cross, resultsAfterLeaving.cross);
     QCOMPARE(shown.left, resultsAfterLeaving.left);
-    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(errorBoxes_->seen().empty());
 }
 
 void WeightPageTest::refusedKeysLeaveTheText_data()
@@ -417,15 +403,13 @@ void WeightPageTest::refusedKeysLeaveTheText()
     QFETCH(int, key);
     QFETCH(QString, keyText);
 
-    SpinEdit* field = find::seLFL(window_);
+    SpinEdit* field = find::seLFL(page_);
     typeInto(field, typed);
     const Results before = results();
     QSignalSpy changes(field, &SpinEdit::changed);
 
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
-    QApplication::sendEvent(field->editor(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText);
-    QApplication::sendEvent(field->editor(), &release);
+    userinput::sendKey(field->editor(), QEvent::KeyPress, key, Qt::NoModifier, keyText);
+    userinput::sendKey(field->editor(), QEvent::KeyRelease, key, Qt::NoModifier, keyText);
 
     QCOMPARE(field->text(), typed);
     QCOMPARE(changes.count(), 0);
@@ -435,15 +419,15 @@ void WeightPageTest::refusedKeysLeaveTheText()
 
 void WeightPageTest::zeroTypedWhileFocusedCountsAsZero()
 {
-    for (SpinEdit* field : {find::seLFL(window_), find::seRF(window_), find::seRR(window_)}) {
+    for (SpinEdit* field : {find::seLFL(page_), find::seRF(page_), find::seRR(page_)}) {
         typeInto(field, QStringLiteral("1"));
         leave(field);
     }
     // LF 1, RF 1, LR 90, RR 1: 2, 91, 91, 91 of 93.
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("93"));
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("93"));
 
-    typeInto(find::seLR(window_), QStringLiteral("0"));
-    QVERIFY(find::seLR(window_)->editor()->hasFocus());
+    typeInto(find::seLR(page_), QStringLiteral("0"));
+    QVERIFY(find::seLR(page_)->editor()->hasFocus());
     // 2, 1, 1, 1 of 3.
     const Results shown = results();
     QCOMPARE(shown.total, QStringLiteral("3"));
@@ -452,33 +436,32 @@ void WeightPageTest::zeroTypedWhileFocusedCountsAsZero()
     QCOMPARE(shown.cross, QStringLiteral("33"));
     QCOMPARE(shown.left, QStringLiteral("33"));
 
-    leave(find::seLR(window_));
-    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("1"));
+    leave(find::seLR(page_));
+    QCOMPARE(find::seLR(page_)->text(), QStringLiteral("1"));
     // All four 1: 2 of 4 everywhere.
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("4"));
-    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("50"));
-    QVERIFY(errorBoxes_.isEmpty());
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("4"));
+    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("50"));
+    QVERIFY(errorBoxes_->seen().empty());
 }
 
 void WeightPageTest::shiftClickStepsByTen()
 {
-    SpinEdit* field = find::seLR(window_);
+    SpinEdit* field = find::seLR(page_);
     focusByClick(field);
     QTest::keyPress(field->editor(), Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(window_->shiftHeld());
     QCOMPARE(field->increment(), 10);
 
     clickArrow(field, true, Qt::ShiftModifier);
     QCOMPARE(field->text(), QStringLiteral("100"));
     // 150, 190, 160, 160 of 310.
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("310"));
-    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("39"));
-    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("61"));
-    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("52"));
-    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("52"));
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("310"));
+    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("39"));
+    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("61"));
+    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("52"));
+    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("52"));
 
     clickArrow(field, true, Qt::ShiftModifier);
     QCOMPARE(field->text(), QStringLiteral("110"));
@@ -489,7 +472,7 @@ void WeightPageTest::shiftClickStepsByTen()
     QCOMPARE(field->increment(), 1);
     clickArrow(field, true);
     QCOMPARE(field->text(), QStringLiteral("101"));
-    QVERIFY(errorBoxes_.isEmpty());
+    QVERIFY(errorBoxes_->seen().empty());
 }
 
 void WeightPageTest::keyDownsBeforeAClick_data()
@@ -520,7 +503,7 @@ void WeightPageTest::keyDownsBeforeAClick()
     QFETCH(KeyStrokes, keyDowns);
     QFETCH(QString, afterClick);
 
-    SpinEdit* field = find::seLR(window_);
+    SpinEdit* field = find::seLR(page_);
     focusByClick(field);
     for (const KeyStroke& stroke : keyDowns)
         sendKey(QEvent::KeyPress, stroke);
@@ -532,7 +515,7 @@ void WeightPageTest::keyDownsBeforeAClick()
     // Releasing the first key that went down brings the step back to 1, the others still held.
     KeyStroke first = keyDowns.first();
     for (const KeyStroke& stroke : keyDowns)
-        first.reported |= modifierOf(stroke.key);
+        first.reported |= userinput::modifierOfKey(stroke.key);
     sendKey(QEvent::KeyRelease, first);
     QCOMPARE(field->increment(), 1);
     clickArrow(field, true);
@@ -541,22 +524,22 @@ void WeightPageTest::keyDownsBeforeAClick()
 
 void WeightPageTest::shiftHoldsOnlyInTheFieldThatHadFocus()
 {
-    focusByClick(find::seLFL(window_));
-    QTest::keyPress(find::seLFL(window_)->editor(), Qt::Key_Shift, Qt::ShiftModifier);
+    focusByClick(find::seLFL(page_));
+    QTest::keyPress(find::seLFL(page_)->editor(), Qt::Key_Shift, Qt::ShiftModifier);
 
-    clickArrow(find::seLR(window_), true, Qt::ShiftModifier);
-    QCOMPARE(find::seLR(window_)->text(), QStringLiteral("91"));
-    clickArrow(find::seLFL(window_), true, Qt::ShiftModifier);
-    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("70"));
+    clickArrow(find::seLR(page_), true, Qt::ShiftModifier);
+    QCOMPARE(find::seLR(page_)->text(), QStringLiteral("91"));
+    clickArrow(find::seLFL(page_), true, Qt::ShiftModifier);
+    QCOMPARE(find::seLFL(page_)->text(), QStringLiteral("70"));
 
-    QTest::keyRelease(find::seLFL(window_)->editor(), Qt::Key_Shift, Qt::NoModifier);
-    clickArrow(find::seLFL(window_), true);
-    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("71"));
+    QTest::keyRelease(find::seLFL(page_)->editor(), Qt::Key_Shift, Qt::NoModifier);
+    clickArrow(find::seLFL(page_), true);
+    QCOMPARE(find::seLFL(page_)->text(), QStringLiteral("71"));
 }
 
 void WeightPageTest::arrowKeyStepsBeforeTheKeyDownHandler()
 {
-    SpinEdit* field = find::seLR(window_);
+    SpinEdit* field = find::seLR(page_);
     focusByClick(field);
     const KeyStroke shiftDown{Qt::Key_Shift, Qt::NoModifier};
     const KeyStroke up{Qt::Key_Up, Qt::ShiftModifier};
@@ -583,11 +566,11 @@ void WeightPageTest::arrowKeyStepsBeforeTheKeyDownHandler()
     QCOMPARE(field->text(), QStringLiteral("110"));
     sendKey(QEvent::KeyRelease, {Qt::Key_Down, Qt::NoModifier});
     // 120, 200, 170, 170 of 320: front 37.5 and rear 62.5 round away from zero.
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("320"));
-    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("38"));
-    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("63"));
-    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("53"));
-    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("53"));
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("320"));
+    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("38"));
+    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("63"));
+    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("53"));
+    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("53"));
 }
 
 void WeightPageTest::steppingStopsAtTheEnds_data()
@@ -608,7 +591,7 @@ void WeightPageTest::steppingStopsAtTheEnds()
     QFETCH(bool, up);
     QFETCH(QString, afterClick);
 
-    SpinEdit* field = find::seRR(window_);
+    SpinEdit* field = find::seRR(page_);
     typeInto(field, typed);
     leave(field);
     clickArrow(field, up);
@@ -617,27 +600,27 @@ void WeightPageTest::steppingStopsAtTheEnds()
 
 void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
 {
-    typeInto(find::seRF(window_), QStringLiteral("2"));
-    leave(find::seRF(window_));
-    typeInto(find::seLR(window_), QStringLiteral("1"));
-    leave(find::seLR(window_));
-    typeInto(find::seRR(window_), QStringLiteral("1"));
-    leave(find::seRR(window_));
+    typeInto(find::seRF(page_), QStringLiteral("2"));
+    leave(find::seRF(page_));
+    typeInto(find::seLR(page_), QStringLiteral("1"));
+    leave(find::seLR(page_));
+    typeInto(find::seRR(page_), QStringLiteral("1"));
+    leave(find::seRR(page_));
 
     // LF as the lone "-" reads 1: 3, 2, 3, 2 of 5.
-    typeInto(find::seLFL(window_), QStringLiteral("-"));
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("5"));
-    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("60"));
-    QVERIFY(errorBoxes_.isEmpty());
+    typeInto(find::seLFL(page_), QStringLiteral("-"));
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("5"));
+    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("60"));
+    QVERIFY(errorBoxes_->seen().empty());
 
     // -4 + 2 + 1 + 1 = 0.
-    QTest::keyClick(find::seLFL(window_)->editor(), Qt::Key_4);
-    QTRY_COMPARE(errorBoxes_.size(), 1);
-    QCOMPARE(errorBoxes_[0].text, QStringLiteral("Floating point division by zero."));
-    QCOMPARE(errorBoxes_[0].title, QStringLiteral("Pitwise"));
-    QCOMPARE(errorBoxes_[0].icon, QMessageBox::Critical);
+    QTest::keyClick(find::seLFL(page_)->editor(), Qt::Key_4);
+    QTRY_COMPARE(errorBoxes_->seen().size(), std::size_t{1});
+    QCOMPARE(errorBoxes_->seen()[0].text, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(errorBoxes_->seen()[0].title, QStringLiteral("Pitwise"));
+    QCOMPARE(errorBoxes_->seen()[0].icon, QMessageBox::Critical);
 
-    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("-4"));
+    QCOMPARE(find::seLFL(page_)->text(), QStringLiteral("-4"));
     const Results shown = results();
     QCOMPARE(shown.total, QStringLiteral("0"));
     QCOMPARE(shown.front, QStringLiteral("60"));
@@ -647,20 +630,20 @@ void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
 
     // The program goes on: back in the window (the offscreen platform has no window manager to
     // hand the activation back once the box closes), leaving lifts -4 to 1, back to 5.
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTRY_VERIFY(find::seLFL(window_)->editor()->hasFocus());
-    leave(find::seLFL(window_));
-    QCOMPARE(find::seLFL(window_)->text(), QStringLiteral("1"));
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("5"));
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    QTRY_VERIFY(find::seLFL(page_)->editor()->hasFocus());
+    leave(find::seLFL(page_));
+    QCOMPARE(find::seLFL(page_)->text(), QStringLiteral("1"));
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("5"));
     // RF 3: 4, 2, 4, 2 of 6.
-    typeInto(find::seRF(window_), QStringLiteral("3"));
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("6"));
-    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("67"));
-    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("33"));
-    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("67"));
-    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("33"));
-    QCOMPARE(errorBoxes_.size(), 1);
+    typeInto(find::seRF(page_), QStringLiteral("3"));
+    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("6"));
+    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("67"));
+    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("33"));
+    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("67"));
+    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("33"));
+    QCOMPARE(errorBoxes_->seen().size(), std::size_t{1});
 }
 
 QTEST_MAIN(WeightPageTest)
