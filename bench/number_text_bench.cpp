@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/NumberText.h"
+#include "calc/detail/FloatEnvironment.h"
 
 namespace {
 
@@ -140,8 +141,33 @@ void BM_SnprintfAfterDivision(benchmark::State& state) {
     state.SetItemsProcessed(items);
 }
 
+// The least FormatFixed can do after such a division: clear the flags it left, as it must before
+// returning, and hand back a text of the same length without working it out. Clearing a raised
+// x87 flag waits for everything before it, so this bounds the row above.
+[[gnu::noipa]] std::string OnlyClearFlags(long double value) {
+    calc::detail::ClearExceptionFlags();
+    benchmark::DoNotOptimize(value);
+    return std::string("2.789");
+}
+
+void BM_OnlyClearFlagsAfterDivision(benchmark::State& state) {
+    std::int64_t items = 0;
+    for (auto _ : state) {
+        for (int engine = 9; engine <= 19; ++engine) {
+            for (int axle = 53; axle <= 100; ++axle) {
+                volatile long double dividend = axle;
+                std::string text = OnlyClearFlags(dividend / engine);
+                benchmark::DoNotOptimize(text);
+                ++items;
+            }
+        }
+    }
+    state.SetItemsProcessed(items);
+}
+
 BENCHMARK(BM_FormatFixedAfterDivision);
 BENCHMARK(BM_SnprintfAfterDivision);
+BENCHMARK(BM_OnlyClearFlagsAfterDivision);
 
 // The texts the nearest-ratio search reads back: the new ratio and every chart cell.
 const std::vector<std::string>& RatioTexts() {
