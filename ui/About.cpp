@@ -10,17 +10,17 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "ui/Palette.h"
 #include "ui/Picture.h"
+#include "ui/WindowPlacement.h"
 #include "ui/Startup.h"
 
 namespace ui {
 
 namespace {
 
-const QColor kSilver(192, 192, 192);
-const QColor kBevelShadow(128, 128, 128);
-const QColor kBevelLight(255, 255, 255);
-const QColor kMakerColour(255, 0, 0);
+// A red dark enough to read on the white panel (5.9 : 1; the brightest red gives 4 : 1).
+const QColor kMakerColour(204, 0, 0);
 const QColor kPictureCreditColour(0, 0, 128);
 
 // A white panel framed by two one-pixel bevels: the outer one lowered into the box, the inner one
@@ -34,8 +34,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        drawBevel(painter, rect(), kBevelShadow, kBevelLight);
-        drawBevel(painter, rect().adjusted(1, 1, -1, -1), kBevelLight, kBevelShadow);
+        drawBevel(painter, rect(), kButtonShadow, kButtonHighlight);
+        drawBevel(painter, rect().adjusted(1, 1, -1, -1), kButtonHighlight, kButtonShadow);
     }
 
 private:
@@ -79,10 +79,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     scale_ = DesignScale::ofProgramScreen();
     const QScreen* screen = ProgramScreen();
 
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, kSilver);
-    setPalette(silver);
+    // Silver, the classic button face.
+    setPalette(DesignPalette(kButtonFace));
     setAutoFillBackground(true);
+    placement_ = new WindowPlacement(this);
 
     QFont boxFont(QStringLiteral("Arial"));
     boxFont.setBold(true);
@@ -146,15 +146,10 @@ QLabel* TAboutBox::addLabel(const QString& text, int x, int y, const QColor& col
 
 void TAboutBox::setVisible(bool visible)
 {
-    // Centred once; after that the box keeps the place the user left it at. Moving it here also
+    // Centred once; after that the box keeps the place the user left it at. Placing it here also
     // keeps QDialog from centring it again on every show.
-    if (visible && !placed_) {
-        placed_ = true;
-        if (const QScreen* screen = ProgramScreen()) {
-            const QRect area = screen->geometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-        }
-    }
+    if (visible)
+        placement_->placeOnFirstShow();
     QDialog::setVisible(visible);
 }
 

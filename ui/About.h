@@ -16,6 +16,7 @@ class QPushButton;
 namespace ui {
 
 class Picture;
+class WindowPlacement;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -40,7 +41,7 @@ private:
     QLabel* addLabel(const QString& text, int x, int y, const QColor& colour);
 
     DesignScale scale_;
-    bool placed_ = false;
+    WindowPlacement* placement_ = nullptr;
 
 public:
     // The controls, named as their objectName.

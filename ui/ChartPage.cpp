@@ -34,4 +34,11 @@ void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 
 QWidget* ChartPage::firstTabStop() const { return sgGear; }
 
+void ChartPage::setCellFontPixelSize(int pixels)
+{
+    QFont font = sgGear->font();
+    font.setPixelSize(pixels);
+    sgGear->setFont(font);
+}
+
 }  // namespace ui

@@ -22,6 +22,10 @@ public:
 
     QWidget* firstTabStop() const;
 
+    // The cells keep their design size whatever the window's scale, and so does their text: the
+    // window's 10-point font at the screen's resolution alone.
+    void setCellFontPixelSize(int pixels);
+
 private:
     StringGrid* sgGear = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ui/About.h"
@@ -20,9 +21,11 @@
 #include "ui/HintController.h"
 #include "ui/KeyPreview.h"
 #include "ui/Modifiers.h"
+#include "ui/Palette.h"
 #include "ui/SpeedButton.h"
 #include "ui/Startup.h"
 #include "ui/WeightPage.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 namespace {
@@ -55,24 +58,34 @@ QFont withPixelSize(QFont font, int pixels)
 
 }  // namespace
 
+namespace {
+
+ScreenPixels screenFor(std::optional<QSize> screenSize)
+{
+    ScreenPixels screen = ScreenPixels::ofProgramScreen();
+    if (screenSize)
+        screen.size = *screenSize;
+    return screen;
+}
+
+}  // namespace
+
 TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      screenSize_(screenSize),
-      scale_(DesignScale::ofProgramScreen()),
-      help_(this, std::move(helpSearchPath))
+      screen_(screenFor(screenSize)),
+      baseScale_(DesignScale::forScreen(screen_)),
+      scale_(baseScale_.withLayoutFactor(layoutFactorFor(QMargins()))),
+      help_(this, std::move(helpSearchPath)),
+      placement_(new WindowPlacement(this))
 {
     LoadPictures();
     setObjectName(QStringLiteral("fGear"));
     setWindowTitle(QStringLiteral("Pitwise"));
     setWindowIcon(QIcon(QStringLiteral(":/pitwise/sprocket-icon.svg")));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(colours);
+    setPalette(DesignPalette(Qt::white));
     setAutoFillBackground(true);
 
     QFont designFont(QStringLiteral("Arial"));
@@ -80,7 +93,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     designFont.setPixelSize(scale_(kDesignFontPixels));
     setFont(designFont);
 
-    setFixedSize(scale_(kDesignClientWidth), scale_(kDesignClientHeight));
+    setFixedSize(designClient());
 
     // The window as designed: the toolbar first, then the notebook and its pages.
     buildToolbar();
@@ -93,6 +106,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     nbKart->insertWidget(kWeightPage, weightPage_);
     nbKart->insertWidget(kChartPage, chartPage_);
     nbKart->insertWidget(kGearPage, gearPage_);
+    layOutToolbar();
     alignControls();
 
     FormCreate();
@@ -154,29 +168,78 @@ void TfGear::buildToolbar()
 {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    QPalette face = Panel1->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    Panel1->setPalette(face);
+    Panel1->setPalette(DesignPalette(kButtonFace));
     Panel1->setAutoFillBackground(true);
 
-    QFont buttonFont(QStringLiteral("Arial"));
-    buttonFont.setBold(true);
-    buttonFont.setPixelSize(scale_(kDesignButtonFontPixels));
-
-    int x = 0;
     for (const ToolbarButton& entry : kToolbar) {
         auto* button = new SpeedButton(QString::fromLatin1(entry.caption),
                                        QStringLiteral(":/pitwise/") + QLatin1String(entry.glyph),
                                        scale_(kDesignGlyphSize), Panel1);
         button->setObjectName(QString::fromLatin1(entry.name));
-        button->setFont(buttonFont);
-        button->setGeometry(scale_.rect(x, kDesignButtonTop, kDesignButtonWidth, kDesignButtonHeight));
         const QString hint = QString::fromLatin1(entry.hint);
         button->setProperty("hint", hint);
         button->setAccessibleDescription(hint);
         this->*entry.member = button;
+    }
+}
+
+void TfGear::layOutToolbar()
+{
+    // Each button has its own font, which the window's font steps leave alone.
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setBold(true);
+    buttonFont.setPixelSize(scale_(kDesignButtonFontPixels));
+    int x = 0;
+    for (const ToolbarButton& entry : kToolbar) {
+        SpeedButton* button = this->*entry.member;
+        button->setFont(buttonFont);
+        button->setGlyphSize(scale_(kDesignGlyphSize));
+        button->setGeometry(scale_.rect(x, kDesignButtonTop, kDesignButtonWidth, kDesignButtonHeight));
         x += kDesignButtonWidth;
     }
+}
+
+QSize TfGear::designClient() const
+{
+    return {baseScale_(kDesignClientWidth), baseScale_(kDesignClientHeight)};
+}
+
+QSize TfGear::ruleClient(const QMargins& frame) const
+{
+    // The design's 32-bit integer arithmetic, on device pixels, the frame included.
+    const QSize outer = baseScale_.toDevice(designClient().grownBy(frame));
+    const std::int32_t outerHeight =
+        std::int32_t{outer.height()} * screen_.size.height() / kDesignScreenHeight;
+    const std::int32_t outerWidth =
+        std::int32_t{outer.width()} * screen_.size.width() / kDesignScreenWidth;
+    return baseScale_.toLogical(QSize(outerWidth, outerHeight)).shrunkBy(frame);
+}
+
+double TfGear::layoutFactorFor(const QMargins& frame) const
+{
+    if (screen_.size.width() == kDesignScreenWidth)
+        return 1;
+    // The factor that fits the design's screen into this one, no larger than what fits the
+    // design's client area into the one the rule gives: a frame that does not grow with the
+    // screen takes its share of a smaller window.
+    const QSize design = baseScale_.toDevice(designClient());
+    const QSize client = baseScale_.toDevice(ruleClient(frame));
+    return std::min({double(screen_.size.width()) / kDesignScreenWidth,
+                     double(screen_.size.height()) / kDesignScreenHeight,
+                     double(client.width()) / design.width(),
+                     double(client.height()) / design.height()});
+}
+
+void TfGear::relayout(double layoutFactor)
+{
+    if (layoutFactor == scale_.layoutFactor())
+        return;
+    scale_ = baseScale_.withLayoutFactor(layoutFactor);
+    layOutToolbar();
+    weightPage_->relayout(scale_);
+    gearPage_->relayout(scale_);
+    applyWindowFonts();
+    alignControls();
 }
 
 void TfGear::connectToolbar()
@@ -197,25 +260,28 @@ void TfGear::alignControls()
 void TfGear::FormCreate()
 {
     // 1. Fit the window to a screen other than the design's 800 x 600, in the design's 32-bit
-    // integer arithmetic. The size is the outer one, frame and caption included, so the platform
-    // window is made now to learn the frame (a window manager that adds its frame only once the
-    // window is shown reports none yet). Only the aligned controls follow.
-    const QScreen* display = ProgramScreen();
-    const QSize screenPixels =
-        screenSize_ ? *screenSize_
-                    : (display ? display->geometry().size()
-                               : QSize(kDesignScreenWidth, kDesignScreenHeight));
-    if (screenPixels.width() != kDesignScreenWidth) {
-        create();
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QSize outer = size().grownBy(frame);
-        const std::int32_t outerHeight = std::int32_t{outer.height()} * screenPixels.height()
-                                         / kDesignScreenHeight;
-        const std::int32_t outerWidth = std::int32_t{outer.width()} * screenPixels.width()
-                                        / kDesignScreenWidth;
-        setFixedSize(QSize(outerWidth, outerHeight).shrunkBy(frame));
+    // integer arithmetic on device pixels. The size is the outer one, frame and caption included;
+    // a window manager may tell the frame only once the window is shown, and the rule then runs
+    // again with it (WindowPlacement). Only the aligned controls follow the new size; the rest
+    // were laid out for it with the layout factor.
+    if (screen_.size.width() != kDesignScreenWidth) {
+        placement_->setSizeRule([this](const QMargins& frame) {
+            relayout(layoutFactorFor(frame));
+            return ruleClient(frame);
+        });
     }
 
+    // 2 to 4.
+    applyWindowFonts();
+
+    // 5 and 6. The chart page has built the gear chart into sgGear, which fills the page.
+
+    // 7.
+    showPage(kGearPage);
+}
+
+void TfGear::applyWindowFonts()
+{
     // 2. The window font: "arial" at 10 points.
     const int tenPoints = scale_.pointsToPixels(kWindowFontPoints);
     QFont windowFont = font();
@@ -234,10 +300,8 @@ void TfGear::FormCreate()
     // 4. The weight page's two underlined headings, keeping their style.
     weightPage_->setHeadingPixelSize(tenPoints);
 
-    // 5 and 6. The chart page has built the gear chart into sgGear, which fills the page.
-
-    // 7.
-    showPage(kGearPage);
+    // The grid's cells are not scaled with the window, nor is their text.
+    chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
 }
 
 void TfGear::FormShow()
@@ -274,11 +338,8 @@ void TfGear::SpeedButton2Click()
 
 void TfGear::spHelpClick()
 {
-    if (!aboutBox_)
-        return;
-    aboutBox_->show();
-    aboutBox_->raise();
-    aboutBox_->activateWindow();
+    if (aboutBox_)
+        BringToFront(aboutBox_);
 }
 
 QWidget* TfGear::firstTabStop(int index) const
@@ -328,14 +389,7 @@ void TfGear::showEvent(QShowEvent* event)
 {
     // A show by the program, not the restoring of a minimised window.
     if (!event->spontaneous()) {
-        if (!shown_) {
-            shown_ = true;
-            const QScreen* display = ProgramScreen();
-            const QRect screenArea = display ? display->geometry() : QRect();
-            const QSize outer = frameGeometry().size();
-            move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-                 screenArea.y() + (screenArea.height() - outer.height()) / 2);
-        }
+        placement_->placeOnFirstShow();
         RunHandler([this] { FormShow(); });
     }
     QWidget::showEvent(event);

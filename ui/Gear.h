@@ -34,6 +34,7 @@ class KeyPreview;
 class SpeedButton;
 class TAboutBox;
 class WeightPage;
+class WindowPlacement;
 
 class TfGear : public QWidget {
     Q_OBJECT
@@ -45,9 +46,9 @@ class TfGear : public QWidget {
     Q_PROPERTY(bool mainWindow READ isMainWindow)
 
 public:
-    // screenSize stands in for the real screen's size in FormCreate's size rule (tests pass
-    // 1024 x 768 or 640 x 480); without it the program's screen's size is used. helpSearchPath:
-    // where the Help button looks for the help file.
+    // screenSize stands in for the real screen's size in device pixels, for FormCreate's size
+    // rule and the layout (tests pass 1024 x 768 or 640 x 480); without it the program's screen's
+    // size is used. helpSearchPath: where the Help button looks for the help file.
     explicit TfGear(std::optional<QSize> screenSize = std::nullopt,
                     QStringList helpSearchPath = HelpSearchPath(), QWidget* parent = nullptr);
     ~TfGear() override;
@@ -56,6 +57,10 @@ public:
     int page() const;
     QString helpFile() const { return help_.file(); }
 
+    // The scale every control, label, font and picture the design places is laid out with: the
+    // screen's resolution and, on a screen other than the design's 800 x 600, the uniform factor
+    // min(screen width / 800, screen height / 600), so that the layout keeps its proportions
+    // inside the window the size rule gives.
     const DesignScale& designScale() const { return scale_; }
 
     // The About box the About button shows; start-up creates it after the window.
@@ -93,22 +98,35 @@ private:
     void spHelpClick();        // shows the About box
 
     void buildToolbar();
+    void layOutToolbar();
     void connectToolbar();
+    // The client area at the screen's resolution, before the size rule.
+    QSize designClient() const;
+    // The client area the size rule gives with a frame of those margins.
+    QSize ruleClient(const QMargins& frame) const;
+    // The uniform layout factor for the window the rule gives with that frame.
+    double layoutFactorFor(const QMargins& frame) const;
+    // Lays the window out again at another layout factor: the rule ran with a new frame.
+    void relayout(double layoutFactor);
+    // FormCreate's font steps at the current scale.
+    void applyWindowFonts();
     void showPage(int index);
     // The first tab stop of a notebook page: seLFL, sgGear or seEG.
     QWidget* firstTabStop(int index) const;
     // The toolbar keeps the full width of the client area and the notebook fills the rest.
     void alignControls();
 
-    std::optional<QSize> screenSize_;
+    ScreenPixels screen_;
+    // The screen's resolution alone: the client area before the size rule.
+    DesignScale baseScale_;
     DesignScale scale_;
     bool shiftHeld_ = false;
     bool mainWindow_ = false;
-    bool shown_ = false;
     bool activated_ = false;
     Help help_;
     QPointer<TAboutBox> aboutBox_;
     KeyPreview* keyPreview_ = nullptr;
+    WindowPlacement* placement_ = nullptr;
 
     QWidget* Panel1 = nullptr;
     SpeedButton* SpeedButton1 = nullptr;

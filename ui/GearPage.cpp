@@ -1,7 +1,6 @@
 #include "ui/GearPage.h"
 
 #include <QLineEdit>
-#include <QResizeEvent>
 
 #include <string>
 
@@ -27,6 +26,7 @@ constexpr int kRpmAltStep = 100;
 
 const QString kInitialTire = QStringLiteral("33  ");
 
+
 struct Caption {
     const char* text;
     int x, y;
@@ -45,21 +45,24 @@ GearPage::GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QW
     : QWidget(parent), shiftHeld_(std::move(shiftHeld))
 {
     setObjectName(QStringLiteral("page2"));
-    build(scale);
+    build();
+    relayout(scale);
     // Only now, so that nothing is raised while the page is built.
     connectHandlers();
 }
 
-void GearPage::build(const DesignScale& scale)
+void GearPage::build()
 {
-    // Created first so that it lies beneath every other control of the page.
+    // Created first so that it lies beneath every other control of the page, and kept to the
+    // page's design area, so that every control keeps its place on it; a larger page is white
+    // around it.
     Image1 = new Picture(QStringLiteral(":/pitwise/background-sprocket.svg"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
+    layout_.place(Image1, QRect(QPoint(0, 0), kDesignPageSize));
 
     const auto addLabel = [&](const QString& text, int x, int y) {
         auto* label = new FittedLabel(text, this);
-        label->move(scale.point(x, y));
+        layout_.placeAt(label, {x, y});
         return label;
     };
     for (const Caption& caption : kCaptions)
@@ -73,7 +76,7 @@ void GearPage::build(const DesignScale& scale)
                                  QRect where, int minValue, int maxValue, int value, int step) {
         field = new SpinEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        field->setGeometry(where);
+        layout_.place(field, where);
         field->setRange(minValue, maxValue);
         field->setIncrement(step);
         field->setEditorEnabled(false);
@@ -85,7 +88,7 @@ void GearPage::build(const DesignScale& scale)
                                  QRect where) {
         field = new TireEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        field->setGeometry(where);
+        layout_.place(field, where);
         field->setSelectOnKeyboardEntry(false);
         field->setText(kInitialTire);
         field->setTag(0);
@@ -95,14 +98,14 @@ void GearPage::build(const DesignScale& scale)
                                    QRect where) {
         button = new SpinButton(this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(where);
+        layout_.place(button, where);
         button->setAccessibleName(QString::fromLatin1(label));
     };
     const auto addResult = [&](QLineEdit*& field, const char* name, const char* label,
                                QRect where, const char* text) {
         field = new ReadOnlyEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        field->setGeometry(where);
+        layout_.place(field, where);
         field->setFocusPolicy(Qt::ClickFocus);
         MakeWhiteField(field);
         field->setText(QString::fromLatin1(text));
@@ -117,22 +120,18 @@ void GearPage::build(const DesignScale& scale)
 
     // Created in tab order; each spin button after its field, so that it lies over the field's
     // right end.
-    addSpinEdit(seEG, "seEG", "Engine Gear", scale.rect(152, 40, 57, 29), 9, 19, 15, 1);
-    addSpinEdit(seAG, "seAG", "Axle Gear", scale.rect(152, 72, 57, 29), 53, 100, 60, 1);
-    addTireEdit(eTC, "eTC", "Tire Cir.", scale.rect(120, 152, 85, 29));
-    addSpinButton(sbTC, "sbTC", "Tire Cir. step", scale.rect(190, 152, 15, 28));
+    addSpinEdit(seEG, "seEG", "Engine Gear", {152, 40, 57, 29}, 9, 19, 15, 1);
+    addSpinEdit(seAG, "seAG", "Axle Gear", {152, 72, 57, 29}, 53, 100, 60, 1);
+    addTireEdit(eTC, "eTC", "Tire Cir.", {120, 152, 85, 29});
+    addSpinButton(sbTC, "sbTC", "Tire Cir. step", {190, 152, 15, 28});
     addDecimal(lTC, "lTC", "Tire Cir. in inches", 213, 152);
-    addSpinEdit(seRPM, "seRPM", "RPMs", scale.rect(120, 184, 85, 29), 1000, 50000, 5500, kRpmStep);
-    addResult(eRatio, "eRatio", "Ratio", scale.rect(320, 68, 70, 27), "4.00");
-    addResult(eSpeed, "eSpeed", "Speed", scale.rect(320, 184, 70, 27), "");
-    addTireEdit(eNTC, "eNTC", "New Tire Cir.", scale.rect(130, 250, 85, 29));
-    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step", scale.rect(200, 250, 15, 28));
+    addSpinEdit(seRPM, "seRPM", "RPMs", {120, 184, 85, 29}, 1000, 50000, 5500, kRpmStep);
+    addResult(eRatio, "eRatio", "Ratio", {320, 68, 70, 27}, "4.00");
+    addResult(eSpeed, "eSpeed", "Speed", {320, 184, 70, 27}, "");
+    addTireEdit(eNTC, "eNTC", "New Tire Cir.", {130, 250, 85, 29});
+    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step", {200, 250, 15, 28});
     addDecimal(lNTC, "lNTC", "New Tire Cir. in inches", 222, 254);
-    addResult(eNewRatio, "eNewRatio", "New Ratio", scale.rect(385, 250, 70, 27), "4.00");
-
-    // The spin buttons cover the tire fields' right ends; keep the text clear of them.
-    eTC->setTextMargins(0, 0, sbTC->width(), 0);
-    eNTC->setTextMargins(0, 0, sbNTC->width(), 0);
+    addResult(eNewRatio, "eNewRatio", "New Ratio", {385, 250, 70, 27}, "4.00");
 
     setTabOrder(seEG, seAG);
     setTabOrder(seAG, eTC);
@@ -160,6 +159,14 @@ QString GearPage::newRatioText() const { return eNewRatio->text(); }
 int GearPage::engineTeeth() const { return seEG->value(); }
 
 QWidget* GearPage::firstTabStop() const { return seEG; }
+
+void GearPage::relayout(const DesignScale& scale)
+{
+    layout_.apply(scale);
+    // The spin buttons cover the tire fields' right ends; keep the text clear of them.
+    eTC->setTextMargins(0, 0, sbTC->width(), 0);
+    eNTC->setTextMargins(0, 0, sbNTC->width(), 0);
+}
 
 namespace {
 
@@ -224,11 +231,5 @@ void GearPage::seRPMKeyDown(int, Qt::KeyboardModifiers modifiers)
 }
 
 void GearPage::seRPMKeyUp() { seRPM->setIncrement(kRpmStep); }
-
-void GearPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    Image1->setGeometry(rect());
-}
 
 }  // namespace ui

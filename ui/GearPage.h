@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "ui/DesignLayout.h"
 #include "ui/DesignScale.h"
 
 class QLabel;
@@ -44,11 +45,11 @@ public:
 
     QWidget* firstTabStop() const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Places every control, label and the picture at that scale, as the page was built.
+    void relayout(const DesignScale& scale);
 
 private:
-    void build(const DesignScale& scale);
+    void build();
     void connectHandlers();
 
     // Handlers.
@@ -63,6 +64,7 @@ private:
     void stepTire(SpinButton* sender, bool up);
 
     std::function<bool()> shiftHeld_;
+    DesignLayout layout_;
 
     Picture* Image1 = nullptr;
     SpinEdit* seEG = nullptr;

@@ -13,6 +13,7 @@
 
 #include "ui/DesignScale.h"
 #include "ui/Events.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 namespace {
@@ -107,9 +108,7 @@ void Help::show(int context)
     if (!viewer_)
         viewer_ = new HelpViewer(owner_);
     viewer_->showHelpText(*html, context);
-    viewer_->show();
-    viewer_->raise();
-    viewer_->activateWindow();
+    BringToFront(viewer_);
 }
 
 HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner)

@@ -8,6 +8,7 @@ ReadOnlyEdit::ReadOnlyEdit(QWidget* parent) : QLineEdit(parent)
 {
     setReadOnly(true);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
 QVariant ReadOnlyEdit::inputMethodQuery(Qt::InputMethodQuery query) const

@@ -25,6 +25,13 @@ SpeedButton::SpeedButton(const QString& caption, const QString& glyphSource, int
     setAccessibleName(caption);
 }
 
+void SpeedButton::setGlyphSize(int size)
+{
+    glyphSize_ = size;
+    setIconSize(QSize(size, size));
+    update();
+}
+
 QSize SpeedButton::sizeHint() const
 {
     const QFontMetrics metrics(font());

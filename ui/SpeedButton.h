@@ -17,6 +17,9 @@ public:
     SpeedButton(const QString& caption, const QString& glyphSource, int glyphSize,
                 QWidget* parent = nullptr);
 
+    int glyphSize() const { return glyphSize_; }
+    void setGlyphSize(int size);
+
     QSize sizeHint() const override;
 
 protected:

@@ -35,6 +35,12 @@ char RegionalDecimalMark(const QLocale& regional)
     return first != 0 && first < 0x80 ? static_cast<char>(first) : '.';
 }
 
+void PrepareDisplay()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
 void LoadPictures()
 {
     static const bool loaded = (initPictures(), true);
@@ -87,6 +93,7 @@ ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize, QStringList
 
 int RunPitwise(int argc, char* argv[])
 {
+    PrepareDisplay();
     QApplication application(argc, argv);
     PrepareApplication(QLocale::system());
     ProgramWindows windows = CreateProgramWindows();

@@ -21,6 +21,11 @@ class TfGear;
 //   de_DE -> ','    en_US -> '.'
 char RegionalDecimalMark(const QLocale& regional);
 
+// What start-up sets before the QApplication exists: Qt's high-DPI scaling keeps to whole device
+// pixel ratios, so that at 120 or 144 pixels per inch the program's device-pixel layout lands on
+// whole pixels (Qt then reports the screen's resolution as it is, with a ratio of 1).
+void PrepareDisplay();
+
 // Makes the compiled-in pictures (":/pitwise/...") available; every window that shows one calls
 // it, so it may be called any number of times.
 void LoadPictures();

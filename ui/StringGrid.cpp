@@ -260,10 +260,34 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint pos = event->position().toPoint();
-    const int col = kColumns.at(pos.x(), leftCol_);
-    const int row = kRows.at(pos.y(), topRow_);
-    if (col >= kColumns.fixedCount && row >= kRows.fixedCount)
+    selectAt(event->position().toPoint(), false);
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        selectAt(event->position().toPoint(), true);
+    event->accept();
+}
+
+void StringGrid::selectAt(QPoint position, bool clampToViewport)
+{
+    if (clampToViewport) {
+        position.setX(std::clamp(position.x(), 0, viewport()->width() - 1));
+        position.setY(std::clamp(position.y(), 0, viewport()->height() - 1));
+    }
+    int col = kColumns.at(position.x(), leftCol_);
+    int row = kRows.at(position.y(), topRow_);
+    if (clampToViewport) {
+        // Over a heading or past the last cell, the nearest cell a click could select.
+        if (col < 0)
+            col = kColumns.count - 1;
+        if (row < 0)
+            row = kRows.count - 1;
+        col = std::max(col, kColumns.fixedCount);
+        row = std::max(row, kRows.fixedCount);
+    }
+    if (col >= kColumns.fixedCount && row >= kRows.fixedCount && (col != col_ || row != row_))
         moveCurrent(col, row);
 }
 

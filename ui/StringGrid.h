@@ -12,7 +12,8 @@
 // The current cell (col, row) is the grid's only state; it starts at column 1, row 1 and is never a
 // heading. Arrow keys move it by one cell, Page Up and Page Down by a page of rows (and the view
 // with it), Home and End to the first and last scrollable column, Ctrl+Home and Ctrl+End to the
-// first and last cell; a left click selects the cell under the pointer. A move scrolls the new
+// first and last cell; a left click selects the cell under the pointer, and while the button is
+// held the current cell follows the pointer (one cell, never a range). A move scrolls the new
 // current cell into view as GridAxis::firstShownFor says, for columns and rows separately. Nothing can be edited,
 // range-selected, sized or moved.
 #include <QAbstractScrollArea>
@@ -106,6 +107,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -113,6 +115,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Makes the cell under a viewport position current, as a click there does; a position past
+    // the viewport's edge takes the cell at the edge, so that dragging out scrolls on.
+    void selectAt(QPoint position, bool clampToViewport);
     void moveCurrent(int col, int row);
     void setTopLeft(int leftCol, int topRow);
     void updateScrollBars();

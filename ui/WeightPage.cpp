@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QLineEdit>
-#include <QResizeEvent>
 
 #include <string>
 
@@ -35,6 +34,7 @@ struct Percentage {
     const char* hint;
 };
 
+
 constexpr int kCornerWidth = 70;
 constexpr int kCornerHeight = 29;
 constexpr int kMinWeight = 1;
@@ -60,17 +60,20 @@ void setHint(QWidget* control, const QString& name, const QString& hint)
 WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("page0"));
-    build(scale);
+    build();
+    relayout(scale);
     // Only now, so that nothing is raised while the page is built.
     connectHandlers();
 }
 
-void WeightPage::build(const DesignScale& scale)
+void WeightPage::build()
 {
-    // Created first so that it lies beneath every other control of the page.
+    // Created first so that it lies beneath every other control of the page, and kept to the
+    // page's design area, so that the corner fields stay beside their wheels; a larger page is
+    // white around it.
     Image2 = new Picture(QStringLiteral(":/pitwise/background-kart.svg"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(rect());
+    layout_.place(Image2, QRect(QPoint(0, 0), kDesignPageSize));
 
     static constexpr Corner kCorners[] = {
         {&WeightPage::seLFL, "seLFL", 16, 106, 60, "Left Front"},
@@ -81,7 +84,7 @@ void WeightPage::build(const DesignScale& scale)
     for (const Corner& corner : kCorners) {
         auto* field = new SpinEdit(this);
         field->setObjectName(QLatin1String(corner.name));
-        field->setGeometry(scale.rect(corner.x, corner.y, kCornerWidth, kCornerHeight));
+        layout_.place(field, {corner.x, corner.y, kCornerWidth, kCornerHeight});
         field->setRange(kMinWeight, kMaxWeight);
         field->setIncrement(kStep);
         field->setMaxLength(kMaxWeightDigits);
@@ -102,7 +105,7 @@ void WeightPage::build(const DesignScale& scale)
     Label10 = new FittedLabel(QStringLiteral("Percentages"), this);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setFont(heading);
-    Label10->move(scale.point(336, 32));
+    layout_.placeAt(Label10, {336, 32});
 
     static constexpr Percentage kPercentages[] = {
         {&WeightPage::eFront, "eFront", 72, "Front  ", 331, "LF + RF / Total * 100"},
@@ -113,28 +116,28 @@ void WeightPage::build(const DesignScale& scale)
     for (const Percentage& percentage : kPercentages) {
         const QString caption = QLatin1String(percentage.caption);
         auto* captionLabel = new FittedLabel(caption, this);
-        captionLabel->move(scale.point(percentage.captionX, percentage.y + kCaptionBelowField));
+        layout_.placeAt(captionLabel, {percentage.captionX, percentage.y + kCaptionBelowField});
 
         auto* field = new ReadOnlyEdit(this);
         field->setObjectName(QLatin1String(percentage.name));
-        field->setGeometry(scale.rect(kPercentageX, percentage.y, kPercentageWidth, kResultHeight));
+        layout_.place(field, {kPercentageX, percentage.y, kPercentageWidth, kResultHeight});
         field->setFocusPolicy(Qt::ClickFocus);
         setHint(field, caption.trimmed(), QLatin1String(percentage.hint));
         captionLabel->setBuddy(field);
         this->*percentage.field = field;
 
         auto* percentSign = new FittedLabel(QStringLiteral("%"), this);
-        percentSign->move(scale.point(kPercentSignX, percentage.y + kCaptionBelowField));
+        layout_.placeAt(percentSign, {kPercentSignX, percentage.y + kCaptionBelowField});
     }
 
     Label19 = new FittedLabel(QStringLiteral("Total Weight"), this);
     Label19->setObjectName(QStringLiteral("Label19"));
     Label19->setFont(heading);
-    Label19->move(scale.point(340, 248));
+    layout_.placeAt(Label19, {340, 248});
 
     eTotal = new ReadOnlyEdit(this);
     eTotal->setObjectName(QStringLiteral("eTotal"));
-    eTotal->setGeometry(scale.rect(348, 272, 89, kResultHeight));
+    layout_.place(eTotal, {348, 272, 89, kResultHeight});
     eTotal->setFocusPolicy(Qt::ClickFocus);
     setHint(eTotal, QStringLiteral("Total Weight"), QStringLiteral("LR + RR  + LF + RF"));
 }
@@ -163,6 +166,8 @@ void WeightPage::setHeadingPixelSize(int pixels)
 }
 
 QWidget* WeightPage::firstTabStop() const { return seLFL; }
+
+void WeightPage::relayout(const DesignScale& scale) { layout_.apply(scale); }
 
 void WeightPage::recalculate()
 {
@@ -199,11 +204,5 @@ void WeightPage::seLFLKeyDown(SpinEdit* sender, Qt::KeyboardModifiers modifiers)
 }
 
 void WeightPage::seLFLKeyUp(SpinEdit* sender) { sender->setIncrement(kStep); }
-
-void WeightPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    Image2->setGeometry(rect());
-}
 
 }  // namespace ui

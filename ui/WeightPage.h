@@ -14,6 +14,7 @@
 // Controls are found by their objectName, as the design names them.
 #include <QWidget>
 
+#include "ui/DesignLayout.h"
 #include "ui/DesignScale.h"
 
 class QLabel;
@@ -39,11 +40,11 @@ public:
 
     QWidget* firstTabStop() const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // Places every control, label and the picture at that scale, as the page was built.
+    void relayout(const DesignScale& scale);
 
 private:
-    void build(const DesignScale& scale);
+    void build();
     void connectHandlers();
 
     // Handlers, shared by the four corner fields.
@@ -51,6 +52,8 @@ private:
     void seLRExit(SpinEdit* sender);
     void seLFLKeyDown(SpinEdit* sender, Qt::KeyboardModifiers modifiers);
     void seLFLKeyUp(SpinEdit* sender);
+
+    DesignLayout layout_;
 
     Picture* Image2 = nullptr;
     SpinEdit* seLFL = nullptr;
