@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file xdotool
+  openbox x11-xserver-utils python3
   build-essential debhelper lintian man-db
 )
 
