@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -115,6 +116,7 @@ private slots:
     void chartFromTheGearInputs_data();
     void chartFromTheGearInputs();
     void chartTwiceLeavesCellAndView();
+    void chartAgainKeepsTheUsersScrolling();
     void gearChangesWaitForTheChartButton();
     void focusGoesToTheGridForItsKeys();
     void unreadableNewRatioShowsThePageAndKeepsTheCell();
@@ -369,6 +371,22 @@ void PagesInWindowTest::chartTwiceLeavesCellAndView()
     QCOMPARE(second.leftCol, first.leftCol);
     QCOMPARE(second.topRow, first.topRow);
     QCOMPARE(window_->page(), 1);
+}
+
+void PagesInWindowTest::chartAgainKeepsTheUsersScrolling()
+{
+    // The chart page is shown already, so the button only searches again; it finds the current
+    // cell, and the view stays where the user scrolled it.
+    clickChart();
+    StringGrid* grid = find::sgGear(window_);
+    grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    const int scrolledTop = grid->topRow();
+    QVERIFY(scrolledTop > 8);
+    clickChart();
+    QCOMPARE(window_->page(), 1);
+    QCOMPARE(grid->col(), 7);
+    QCOMPARE(grid->row(), 8);
+    QCOMPARE(grid->topRow(), scrolledTop);
 }
 
 void PagesInWindowTest::gearChangesWaitForTheChartButton()
