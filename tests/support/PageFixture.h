@@ -14,14 +14,12 @@
 
 namespace pagefixture {
 
-inline constexpr int kDesignPageWidth = 462;
-inline constexpr int kDesignPageHeight = 314;
 inline constexpr int kWindowFontPoints = 10;
 
 // False when the page did not become the active window.
 [[nodiscard]] inline bool showAlone(QWidget* page, const ui::DesignScale& scale)
 {
-    page->resize(scale(kDesignPageWidth), scale(kDesignPageHeight));
+    page->resize(scale(ui::kDesignPageSize.width()), scale(ui::kDesignPageSize.height()));
     QFont font(QStringLiteral("arial"));
     font.setBold(true);
     font.setPixelSize(scale.pointsToPixels(kWindowFontPoints));
