@@ -144,7 +144,7 @@ void BM_SnprintfAfterDivision(benchmark::State& state) {
 // The least FormatFixed can do after such a division: clear the flags it left, as it must before
 // returning, and hand back a text of the same length without working it out. Clearing a raised
 // x87 flag waits for everything before it, so this bounds the row above.
-[[gnu::noipa]] std::string OnlyClearFlags(long double value) {
+[[gnu::noinline]] std::string OnlyClearFlags(long double value) {
     calc::detail::ClearExceptionFlags();
     benchmark::DoNotOptimize(value);
     return std::string("2.789");
