@@ -28,8 +28,7 @@ void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 {
     const calc::ChartCell nearest = calc::FindNearestRatio(
         sgGear->chart(), calc::ParseReal(newRatioText.toStdString()), engineTeeth);
-    sgGear->setRow(nearest.row);
-    sgGear->setCol(nearest.column);
+    sgGear->setRowAndCol(nearest.row, nearest.column);
 }
 
 QWidget* ChartPage::firstTabStop() const { return sgGear; }

@@ -7,6 +7,8 @@
 
 #include <exception>
 
+#include "ui/AccessibleText.h"
+
 namespace ui {
 namespace {
 
@@ -107,7 +109,9 @@ void WriteText(QLineEdit* field, const QString& text)
 
 void WriteText(QLabel* label, const QString& text)
 {
+    const QString before = label->text();
     label->setText(text);
+    AnnounceLabelText(label, before);
     // A label placed by its corner grows and shrinks with what it shows.
     label->adjustSize();
 }

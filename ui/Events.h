@@ -58,7 +58,8 @@ QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, QObject* c
 void RethrowHeldError();
 
 // The program's writes of a field's text: unchanged text raises no change event, and an error
-// raised by the change event comes back out of the call. A label takes the size of its new text.
+// raised by the change event comes back out of the call. A label takes the size of its new text,
+// and tells assistive technology of it as a line edit does of its own.
 void WriteText(QLineEdit* field, const QString& text);
 void WriteText(QLabel* label, const QString& text);
 

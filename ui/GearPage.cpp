@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <string>
+#include <utility>
 
 #include "calc/GearRatio.h"
 #include "calc/Tire.h"
@@ -148,6 +149,14 @@ void GearPage::connectHandlers()
     for (SpinButton* button : {sbTC, sbNTC}) {
         ConnectHandler(button, &SpinButton::upClick, this, [this, button] { sbTCUpClick(button); });
         ConnectHandler(button, &SpinButton::downClick, this,
+                       [this, button] { sbTCDownClick(button); });
+    }
+    // A tire field's Up and Down keys are a click on its spin button's arrows, so that the step,
+    // its limits and the Shift flag's whole inch are the arrows' own.
+    const std::pair<TireEdit*, SpinButton*> tires[] = {{eTC, sbTC}, {eNTC, sbNTC}};
+    for (const auto& [field, button] : tires) {
+        ConnectHandler(field, &TireEdit::upKeyPressed, this, [this, button] { sbTCUpClick(button); });
+        ConnectHandler(field, &TireEdit::downKeyPressed, this,
                        [this, button] { sbTCDownClick(button); });
     }
     ConnectHandler(seRPM, &SpinEdit::keyDown, this, &GearPage::seRPMKeyDown);

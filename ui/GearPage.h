@@ -4,7 +4,10 @@
 //
 // Its inputs are only ever stepped: the spin edits seEG, seAG and seRPM have no editor, and the
 // tire fields eTC and eNTC are read-only and change only through their spin buttons sbTC and
-// sbNTC, a sixteenth a step, or a whole inch while the window's Shift flag is set. Any change of
+// sbNTC, a sixteenth a step, or a whole inch while the window's Shift flag is set. The Up and Down
+// keys in a tire field are a click on its spin button's up or down arrow, through the same
+// handlers: the window's key preview sees the key first, so Shift held with them steps a whole
+// inch, just as a click does while the flag is set. Any change of
 // an input recalculates at once: a change of seEG, seAG, seRPM or eTC the whole page
 // (seEGChange), a change of eNTC only the new tire's texts (eNTCChange). seRPM steps by 10, by
 // 1000 after a key-down in it with exactly Shift held and by 100 with exactly Alt, and by 10 again

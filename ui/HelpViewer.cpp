@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -133,6 +134,26 @@ void HelpViewer::showHelpText(const QString& html, int context)
     Q_UNUSED(context);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+bool HelpViewer::isCloseKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->key() == Qt::Key_Escape)
+        return modifiers == Qt::NoModifier;
+    return (event->key() == Qt::Key_W && modifiers == Qt::ControlModifier)
+        || event->matches(QKeySequence::Close);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (isCloseKey(event)) {
+        event->accept();
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void HelpViewer::followLink(const QUrl& link)

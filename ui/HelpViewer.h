@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTextBrowser>
 
+class QKeyEvent;
+
 namespace ui {
 
 // The folders searched for the help file, in order: the executable's folder, the data directory
@@ -41,7 +43,9 @@ private:
     QPointer<HelpViewer> viewer_;
 };
 
-// The viewer window itself, objectName "helpViewer", a child window of its owner.
+// The viewer window itself, objectName "helpViewer", a child window of its owner. Esc and Ctrl+W
+// (or the platform's other Close key) close it, as they close a document window; every other key
+// is the text browser's own.
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 
@@ -50,6 +54,12 @@ public:
 
     // Shows the help text, its title as the window caption, and scrolls to the context.
     void showHelpText(const QString& html, int context);
+
+    // Esc without Shift, Ctrl or Alt; Ctrl+W; the platform's Close key.
+    static bool isCloseKey(const QKeyEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void followLink(const QUrl& link);

@@ -1,5 +1,6 @@
 #include "ui/SpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -12,6 +13,7 @@
 #include <cstdint>
 
 #include "calc/NumberText.h"
+#include "ui/Accessible.h"
 #include "ui/Events.h"
 #include "ui/FieldEntry.h"
 #include "ui/Modifiers.h"
@@ -121,6 +123,14 @@ SpinEdit::SpinEdit(QWidget* parent)
     setFocusProxy(editor_);
     setFocusPolicy(editor_->focusPolicy());
 
+    // Before the change handlers, so that a reader hears the new value ahead of the results it
+    // recalculates.
+    connect(editor_, &QLineEdit::textChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, value());
+            QAccessible::updateAccessibility(&event);
+        }
+    });
     connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { applicationFocusChanged(now); });
@@ -172,6 +182,8 @@ void SpinEdit::setEditorEnabled(bool enabled)
     // Read-only keeps every other way of editing out too: drops, input methods, the selection
     // paste of the middle button, the context menu's Paste and Cut.
     editor_->setReadOnly(!enabled);
+    // The text is read-only or editable to assistive technology too.
+    RenewAccessibleInterface(editor_);
 }
 
 void SpinEdit::setMaxLength(int length)

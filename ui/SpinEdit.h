@@ -9,6 +9,9 @@
 // digits, "+", "-", the decimal mark and control characters other than Enter, at most `maxLength`
 // of them, and clamps a parseable value into the range when the focus leaves it.
 //
+// To assistive technology it is a spin box with its value, range and step (SpinEditAccessible);
+// every change of its text raises the value change event.
+//
 // Key order, as the pages rely on it: the window's key preview first (an application event
 // filter), then for Up and Down the step, then keyDown; for other keys keyDown comes before the
 // field acts on the key.

@@ -5,6 +5,7 @@
 
 #include "calc/NumberText.h"
 #include "ui/About.h"
+#include "ui/Accessible.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/HintController.h"
@@ -58,6 +59,7 @@ void PrepareApplication(const QLocale& regional)
     // Only the main window ends the program (MainWindow); every other window just hides.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     HintController::install();
+    InstallAccessibility();
 }
 
 ProgramWindows::ProgramWindows() = default;

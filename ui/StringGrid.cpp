@@ -1,6 +1,9 @@
 #include "ui/StringGrid.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +12,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include "ui/GridAccessible.h"
 
 namespace ui {
 namespace {
@@ -112,6 +117,10 @@ void StringGrid::setChart(calc::GearChart chart)
 {
     chart_ = std::move(chart);
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
 }
 
 void StringGrid::setCol(int col)
@@ -126,6 +135,18 @@ void StringGrid::setRow(int row)
     row = std::clamp(row, kRows.fixedCount, kRows.count - 1);
     if (row != row_)
         moveCurrent(col_, row);
+}
+
+void StringGrid::setRowAndCol(int row, int col)
+{
+    const int oldCol = col_;
+    const int oldRow = row_;
+    announceMoves_ = false;
+    setRow(row);
+    setCol(col);
+    announceMoves_ = true;
+    if (col_ != oldCol || row_ != oldRow)
+        AnnounceCurrentCellMoved(this, oldCol, oldRow);
 }
 
 int StringGrid::lastVisibleCol() const
@@ -151,11 +172,15 @@ QRect StringGrid::cellRect(int col, int row) const
 
 void StringGrid::moveCurrent(int col, int row)
 {
+    const int oldCol = col_;
+    const int oldRow = row_;
     col_ = std::clamp(col, kColumns.fixedCount, kColumns.count - 1);
     row_ = std::clamp(row, kRows.fixedCount, kRows.count - 1);
     setTopLeft(kColumns.firstShownFor(col_, leftCol_, viewport()->width()),
                kRows.firstShownFor(row_, topRow_, viewport()->height()));
     viewport()->update();
+    if (announceMoves_ && (col_ != oldCol || row_ != oldRow))
+        AnnounceCurrentCellMoved(this, oldCol, oldRow);
 }
 
 void StringGrid::setTopLeft(int leftCol, int topRow)
@@ -219,6 +244,11 @@ QSize StringGrid::sizeHint() const
 
 void StringGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (event == QKeySequence::Copy) {
+        QGuiApplication::clipboard()->setText(CellName(this, col_, row_));
+        event->accept();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Up:
@@ -298,6 +328,7 @@ void StringGrid::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    AnnounceCurrentCellFocused(this);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event)

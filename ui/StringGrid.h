@@ -15,7 +15,11 @@
 // first and last cell; a left click selects the cell under the pointer, and while the button is
 // held the current cell follows the pointer (one cell, never a range). A move scrolls the new
 // current cell into view as GridAxis::firstShownFor says, for columns and rows separately. Nothing can be edited,
-// range-selected, sized or moved.
+// range-selected, sized or moved. Ctrl+C (and the platform's other Copy keys) puts the current
+// cell's text on the clipboard without its leading blanks ("4.00").
+//
+// To assistive technology the grid is a table of the ratio cells with the headings as headers
+// (GridAccessible), and every move of the current cell is announced.
 #include <QAbstractScrollArea>
 
 #include "calc/Chart.h"
@@ -86,6 +90,9 @@ public:
     void setCol(int col);
     int row() const { return row_; }
     void setRow(int row);
+    // setRow, then setCol, each moving and scrolling as it does alone, with the cell that the row
+    // alone reached left unannounced: a reader hears only where the current cell ends up.
+    void setRowAndCol(int row, int col);
 
     // The first shown scrollable column and row.
     int leftCol() const { return leftCol_; }
@@ -132,6 +139,7 @@ private:
     // Set while the scroll bars are being brought in line with leftCol_ and topRow_, so that their
     // own value changes are not taken for the user's scrolling.
     bool syncingScrollBars_ = false;
+    bool announceMoves_ = true;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/TireEdit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include "ui/FieldEntry.h"
 #include "ui/Palette.h"
@@ -17,6 +18,22 @@ void TireEdit::focusInEvent(QFocusEvent* event)
 {
     ReadOnlyEdit::focusInEvent(event);
     ApplyEntrySelection(this, event->reason(), selectOnKeyboardEntry_);
+}
+
+void TireEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        event->accept();
+        emit upKeyPressed();
+        return;
+    case Qt::Key_Down:
+        event->accept();
+        emit downKeyPressed();
+        return;
+    default:
+        ReadOnlyEdit::keyPressEvent(event);
+    }
 }
 
 }  // namespace ui

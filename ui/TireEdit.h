@@ -1,7 +1,13 @@
 #pragma once
 // The read-only field of a tire circumference. Its text is the circumference's text and its Tag
-// the sixteenths index; only the tire spin buttons change them. changed() follows every change of
-// the text, within the write.
+// the sixteenths index; only the tire steps change them. changed() follows every change of the
+// text, within the write.
+//
+// While it has the focus, the Up and Down keys (with any modifiers) ask for a step up or down
+// (upKeyPressed, downKeyPressed), each key-down once, a held key at every repeat: the gear page
+// steps the field on them exactly as on a click of its spin button. They come after the window's
+// key preview, which sets the Shift flag that chooses the whole-inch step. The field does nothing
+// else with those keys.
 #include "calc/Tire.h"
 #include "ui/ReadOnlyEdit.h"
 
@@ -26,9 +32,12 @@ public:
 
 signals:
     void changed();
+    void upKeyPressed();
+    void downKeyPressed();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int tag_ = 0;

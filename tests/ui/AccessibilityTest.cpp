@@ -165,7 +165,8 @@ void AccessibilityTest::controlNames_data()
                                   << "Calculate Weight Percentage";
     QTest::newRow("SpeedButton2") << main << "SpeedButton2" << "Help" << "Display Help ";
     QTest::newRow("spHelp") << main << "spHelp" << "About" << "Display About Box";
-    // The gear page: its labels' texts, without the colon and the blanks after it; no hints.
+    // The gear page: its labels' texts, without the colon and the blanks after it; no hints. The
+    // speed is named with the unit the page shows beside it.
     QTest::newRow("seEG") << main << "seEG" << "Engine Gear" << "";
     QTest::newRow("seAG") << main << "seAG" << "Axle Gear" << "";
     QTest::newRow("eTC") << main << "eTC" << "Tire Cir." << "";
@@ -174,22 +175,22 @@ void AccessibilityTest::controlNames_data()
     QTest::newRow("eNTC") << main << "eNTC" << "New Tire Cir." << "";
     QTest::newRow("sbNTC") << main << "sbNTC" << "New Tire Cir. step" << "";
     QTest::newRow("eRatio") << main << "eRatio" << "Ratio" << "";
-    QTest::newRow("eSpeed") << main << "eSpeed" << "Speed" << "";
+    QTest::newRow("eSpeed") << main << "eSpeed" << "Speed in mph" << "";
     QTest::newRow("eNewRatio") << main << "eNewRatio" << "New Ratio" << "";
     // The chart.
     QTest::newRow("sgGear")
         << main << "sgGear" << "Gear Chart"
         << "Gear ratios: engine sprocket teeth across, axle sprocket teeth down";
     // The weight page: the corner hints name the corners; the results are named by their captions
-    // and described by their hints.
+    // with the "%" beside them, and described by their hints.
     QTest::newRow("seLFL") << main << "seLFL" << "Left Front" << "Left Front";
     QTest::newRow("seRF") << main << "seRF" << "Right Front" << "Right Front";
     QTest::newRow("seLR") << main << "seLR" << "Left Rear" << "Left Rear";
     QTest::newRow("seRR") << main << "seRR" << "Right Rear" << "Right Rear";
-    QTest::newRow("eFront") << main << "eFront" << "Front" << "LF + RF / Total * 100";
-    QTest::newRow("eLeft") << main << "eLeft" << "Left" << "LF + LR / Total * 100";
-    QTest::newRow("eCross") << main << "eCross" << "Cross" << "LR + RF / Total * 100";
-    QTest::newRow("eRear") << main << "eRear" << "Rear" << "LR + RR / Total * 100";
+    QTest::newRow("eFront") << main << "eFront" << "Front %" << "LF + RF / Total * 100";
+    QTest::newRow("eLeft") << main << "eLeft" << "Left %" << "LF + LR / Total * 100";
+    QTest::newRow("eCross") << main << "eCross" << "Cross %" << "LR + RF / Total * 100";
+    QTest::newRow("eRear") << main << "eRear" << "Rear %" << "LR + RR / Total * 100";
     QTest::newRow("eTotal") << main << "eTotal" << "Total Weight" << "LR + RR  + LF + RF";
     // The About box.
     QTest::newRow("OKButton") << QStringLiteral("About") << "OKButton" << "OK" << "";
