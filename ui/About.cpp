@@ -8,10 +8,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "ui/Palette.h"
 #include "ui/Picture.h"
+#include "ui/PictureStore.h"
 #include "ui/WindowPlacement.h"
 #include "ui/Startup.h"
 
@@ -51,33 +51,17 @@ private:
     }
 };
 
-// The button glyph drawn from its SVG at the pixel size it is shown at, so that it stays sharp
-// whatever the scale, without relying on an icon plugin.
-QIcon glyphIcon(const QString& source, int size, qreal pixelRatio)
-{
-    QSvgRenderer renderer(source);
-    QPixmap pixmap(QSize(size, size) * pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(pixelRatio);
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
-    LoadPictures();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Cogline"));
     setModal(false);
 
     scale_ = DesignScale::ofProgramScreen();
-    const QScreen* screen = ProgramScreen();
 
     // Silver, the classic button face.
     setPalette(DesignPalette(kButtonFace));
@@ -93,10 +77,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(scale_.rect(10, 10, 447, 215));
 
-    ProgramIcon = new Picture(QStringLiteral(":/pitwise/kart-icon.svg"), Panel1);
+    ProgramIcon = new Picture(QStringLiteral("kart-icon"), Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(scale_.rect(20, 20, 51, 51));
-    Image1 = new Picture(QStringLiteral(":/pitwise/logo-discs.svg"), Panel1);
+    Image1 = new Picture(QStringLiteral("logo-discs"), Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(scale_.rect(20, 110, 51, 51));
 
@@ -112,9 +96,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     Contact = addLabel(QStringLiteral("Write to them through the Pitwise project"), 88, 108,
                        kMakerColour);
     Contact->setObjectName(QStringLiteral("Contact"));
-    Copyright = addLabel(QStringLiteral("Copyright \u00A9 2026 the Pitwise developers"), 88, 142,
+    Copyright = addLabel(QStringLiteral("Copyright \u00A9 2026 the Pitwise developers"), 88, 136,
                          black);
     Copyright->setObjectName(QStringLiteral("Copyright"));
+    Licence = addLabel(QStringLiteral("Licensed under the MIT License"), 88, 156, black);
+    Licence->setObjectName(QStringLiteral("Licence"));
     Comments = addLabel(QStringLiteral("Pictures drawn for Pitwise"), 88, 176,
                         kPictureCreditColour);
     Comments->setObjectName(QStringLiteral("Comments"));
@@ -123,8 +109,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(scale_.rect(188, 231, 96, 33));
     const int glyphSize = qMax(1, scale_(16));
-    OKButton->setIcon(glyphIcon(QStringLiteral(":/pitwise/glyph-ok.svg"), glyphSize,
-                                screen ? screen->devicePixelRatio() : 1.0));
+    OKButton->setIcon(PictureIcon("glyph-ok"));
     OKButton->setIconSize(QSize(glyphSize, glyphSize));
     OKButton->setAutoDefault(true);
     OKButton->setDefault(true);

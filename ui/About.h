@@ -53,6 +53,7 @@ public:
     QLabel* Maker = nullptr;
     QLabel* Contact = nullptr;
     QLabel* Copyright = nullptr;
+    QLabel* Licence = nullptr;
     QLabel* Comments = nullptr;
     QPushButton* OKButton = nullptr;
 };

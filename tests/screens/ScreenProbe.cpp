@@ -71,7 +71,7 @@ QJsonObject controlsJson(QWidget* window, QWidget* page)
 
 void settle(int ms) { QTest::qWait(ms); }
 
-void click(QWidget* window, QWidget* button)
+void click(QWidget* button)
 {
     QTest::mouseMove(button);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -111,7 +111,8 @@ int main(int argc, char* argv[])
     // A window manager frames the window a moment after it is mapped (--framed: one is running),
     // and the window then takes its size and place again.
     if (framed) {
-        QTest::qWaitFor([&] { return !fGear->windowHandle()->frameMargins().isNull(); }, 10000);
+        if (!QTest::qWaitFor([&] { return !fGear->windowHandle()->frameMargins().isNull(); }, 10000))
+            std::fprintf(stderr, "the window manager never framed the window\n");
     }
     settle(500);
 
@@ -139,7 +140,7 @@ int main(int argc, char* argv[])
     QJsonObject pageReports;
     for (const PageShot& page : pages) {
         if (page.button)
-            click(fGear, page.button(fGear));
+            click(page.button(fGear));
         QWidget* shown = find::nbKart(fGear)->widget(page.index);
         pageReports[page.name] = QJsonObject{
             {"controls", controlsJson(fGear, shown)},
@@ -149,7 +150,7 @@ int main(int argc, char* argv[])
     }
     report["pages"] = pageReports;
 
-    click(fGear, find::spHelp(fGear));
+    click(find::spHelp(fGear));
     settle(500);
     report["AboutBox"] = windowJson(windows.aboutBox.get());
     save(ui::ProgramScreen()->grabWindow(0), out.filePath(QStringLiteral("screen-about.png")));

@@ -37,6 +37,8 @@ private slots:
     void reopensWhereItWasLeft();
     void aboutButtonWhileShownKeepsItInPlace();
     void mainWindowWorksWhileShown();
+    void minimisedBoxComesBack_data();
+    void minimisedBoxComesBack();
 
 private:
     QWidget* toolbarButton(const char* name) const;
@@ -126,8 +128,8 @@ void AboutBoxTest::isAFixedDialogWithTheDesignLayout()
     QCOMPARE(box->Panel1->geometry(), QRect(scaled(10), scaled(10), scaled(447), scaled(215)));
     QCOMPARE(box->ProgramIcon->geometry(), QRect(scaled(20), scaled(20), scaled(51), scaled(51)));
     QCOMPARE(box->Image1->geometry(), QRect(scaled(20), scaled(110), scaled(51), scaled(51)));
-    QCOMPARE(box->ProgramIcon->source(), QStringLiteral(":/pitwise/kart-icon.svg"));
-    QCOMPARE(box->Image1->source(), QStringLiteral(":/pitwise/logo-discs.svg"));
+    QCOMPARE(box->ProgramIcon->source(), QStringLiteral("kart-icon"));
+    QCOMPARE(box->Image1->source(), QStringLiteral("logo-discs"));
     QCOMPARE(box->OKButton->geometry(), QRect(scaled(188), scaled(231), scaled(96), scaled(33)));
     QCOMPARE(box->OKButton->text(), QStringLiteral("OK"));
     QVERIFY(!box->OKButton->icon().isNull());
@@ -147,7 +149,9 @@ void AboutBoxTest::showsNameVersionAndCredits()
 
     QVERIFY(box->Copyright->text().contains(QStringLiteral("2026")));
     QVERIFY(box->Copyright->text().contains(QStringLiteral("Copyright")));
-    const QColor red(255, 0, 0);
+    QCOMPARE(box->Licence->text(), QStringLiteral("Licensed under the MIT License"));
+    // A red dark enough for 4.5 : 1 on the white panel.
+    const QColor red(204, 0, 0);
     const QColor navy(0, 0, 128);
     QCOMPARE(box->Maker->palette().color(QPalette::WindowText), red);
     QCOMPARE(box->Contact->palette().color(QPalette::WindowText), red);
@@ -159,6 +163,14 @@ void AboutBoxTest::showsNameVersionAndCredits()
         QVERIFY2(inside.contains(label->geometry()), qPrintable(label->text()));
         QVERIFY2(!label->geometry().intersects(box->ProgramIcon->geometry()), qPrintable(label->text()));
         QVERIFY2(!label->geometry().intersects(box->Image1->geometry()), qPrintable(label->text()));
+    }
+    // And clear of each other: the credit lines stand one under the other.
+    const QList<QLabel*> labels = box->Panel1->findChildren<QLabel*>();
+    for (const QLabel* one : labels) {
+        for (const QLabel* other : labels) {
+            QVERIFY2(one == other || !one->geometry().intersects(other->geometry()),
+                     qPrintable(one->text() + QStringLiteral(" / ") + other->text()));
+        }
     }
 }
 
@@ -270,6 +282,32 @@ void AboutBoxTest::mainWindowWorksWhileShown()
     QTest::mouseClick(weight, Qt::LeftButton);
     QCOMPARE(fGear->page(), 0);
     QVERIFY(box->isVisible());
+}
+
+void AboutBoxTest::minimisedBoxComesBack_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("About button") << false;
+    QTest::newRow("F5") << true;
+}
+
+// Asking for the box while it lies minimised restores it, in front and active.
+void AboutBoxTest::minimisedBoxComesBack()
+{
+    QFETCH(bool, byKey);
+    clickAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    box->showMinimized();
+    QTRY_VERIFY(box->isMinimized());
+    fGear->activateWindow();
+    QTRY_VERIFY(fGear->isActiveWindow());
+    if (byKey)
+        QTest::keyClick(fGear, Qt::Key_F5);
+    else
+        clickAbout();
+    QTRY_VERIFY(!box->isMinimized());
+    QVERIFY(box->isVisible());
+    QTRY_VERIFY(box->isActiveWindow());
 }
 
 QTEST_MAIN(AboutBoxTest)

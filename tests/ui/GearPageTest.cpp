@@ -310,12 +310,19 @@ void GearPageTest::spinButtonsLieOverTheTireFields()
 void GearPageTest::pictureFillsThePage()
 {
     GearPage* page = page_.get();
-    QCOMPARE(find::Image1(page)->source(), QStringLiteral(":/pitwise/background-sprocket.svg"));
+    QCOMPARE(find::Image1(page)->source(), QStringLiteral("background-sprocket"));
+    // The page's design area, 462 x 314 at 0.8: 370 x 251, which is the whole page as the
+    // window sizes it.
+    QCOMPARE(find::Image1(page)->geometry(), QRect(0, 0, 370, 251));
     QCOMPARE(find::Image1(page)->geometry(), page->rect());
     // Beneath every control: an empty spot of the page shows the picture.
     QCOMPARE(page->childAt(scale_(20), scale_(120)), find::Image1(page));
+    // A larger page keeps the picture, and every control on it, where the design puts them; the
+    // rest of the page is white.
     page->resize(page->width() + 40, page->height() + 30);
-    QCOMPARE(find::Image1(page)->geometry(), page->rect());
+    QCOMPARE(find::Image1(page)->geometry(), QRect(0, 0, 370, 251));
+    QCOMPARE(page->childAt(page->width() - 5, page->height() - 5), nullptr);
+    QCOMPARE(find::seEG(page)->geometry(), scale_.rect(152, 40, 57, 29));
 }
 
 void GearPageTest::tabVisitsTheInputsInOrder()
@@ -649,6 +656,14 @@ void GearPageTest::extremeResults()
     ui::WriteText(find::eTC(page_), tire);
     QCOMPARE(find::eRatio(page_)->text(), ratio);
     QCOMPARE(find::eSpeed(page_)->text(), speed);
+    // Shown from its first digit, as written, even where the field is too narrow for it: the
+    // start of the text is in view, not scrolled off to the left.
+    for (QLineEdit* field : {find::eRatio(page_), find::eSpeed(page_), find::eNewRatio(page_)}) {
+        QCOMPARE(field->cursorPosition(), 0);
+        const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.center().x() >= 0 && cursor.center().x() < 8,
+                 qPrintable(QStringLiteral("%1: cursor at %2").arg(field->objectName()).arg(cursor.center().x())));
+    }
 }
 
 void GearPageTest::inputsRefuseEditing_data()

@@ -81,6 +81,8 @@ private slots:
 
     void helpButtonOpensContents();
     void helpButtonAgainReusesViewerAtContents();
+    void minimisedViewerComesBack_data();
+    void minimisedViewerComesBack();
     void mainWindowWorksWhileHelpIsShown();
     void unusableHelpFileIsTold_data();
     void unusableHelpFileIsTold();
@@ -173,6 +175,33 @@ void HelpViewerTest::helpButtonAgainReusesViewerAtContents()
     QCOMPARE(fGear->findChildren<QTextBrowser*>(QStringLiteral("helpViewer")).size(), 1);
     QCOMPARE(viewer(), first);
     QCOMPARE(scroll->value(), 0);
+}
+
+void HelpViewerTest::minimisedViewerComesBack_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Help button") << false;
+    QTest::newRow("F1") << true;
+}
+
+// Asking for help while the viewer lies minimised restores it, in front and active.
+void HelpViewerTest::minimisedViewerComesBack()
+{
+    QFETCH(bool, byKey);
+    clickHelp();
+    QTextBrowser* help = viewer();
+    QVERIFY(help);
+    help->showMinimized();
+    QTRY_VERIFY(help->isMinimized());
+    fGear->activateWindow();
+    QTRY_VERIFY(fGear->isActiveWindow());
+    if (byKey)
+        QTest::keyClick(fGear, Qt::Key_F1);
+    else
+        clickHelp();
+    QTRY_VERIFY(!help->isMinimized());
+    QVERIFY(help->isVisible());
+    QTRY_VERIFY(help->isActiveWindow());
 }
 
 void HelpViewerTest::mainWindowWorksWhileHelpIsShown()

@@ -73,7 +73,8 @@ private slots:
     void centredOnTheScreenWhenFirstShown();
     void sizeOnScreen_data();
     void sizeOnScreen();
-    void unalignedControlsKeepTheirPlaces();
+    void designPlacesScaleAsOne_data();
+    void designPlacesScaleAsOne();
     void fonts();
     void toolbarButtons_data();
     void toolbarButtons();
@@ -169,23 +170,30 @@ void MainWindowTest::sizeOnScreen_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QSize>("outer");
+    QTest::addColumn<int>("toolbar");
 
-    // At design 462 x 341 inside, 370 x 273 here (0.8, rounded), 374 x 277 with the frame.
-    QTest::newRow("800 x 600, the design screen") << QSize(800, 600) << QSize(374, 277);
+    // At design 462 x 341 inside, 370 x 273 here (0.8, rounded), 374 x 277 with the frame. The
+    // toolbar is 27 high at design, times 0.8 and the layout factor s, the smallest of screen
+    // width / 800, screen height / 600 and what fits 370 x 273 into the client area.
+    QTest::newRow("800 x 600, the design screen") << QSize(800, 600) << QSize(374, 277) << 22;
     // Only the width decides whether the rule applies.
-    QTest::newRow("800 x 480") << QSize(800, 480) << QSize(374, 277);
-    // 277 * 768 / 600 = 354.56 -> 354; 374 * 1024 / 800 = 478.72 -> 478.
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << QSize(478, 354);
-    // 277 * 480 / 600 = 221.6 -> 221; 374 * 640 / 800 = 299.2 -> 299.
-    QTest::newRow("640 x 480") << QSize(640, 480) << QSize(299, 221);
-    // 277 * 1024 / 600 = 472.7 -> 472; 374 * 1280 / 800 = 598.4 -> 598.
-    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QSize(598, 472);
+    QTest::newRow("800 x 480") << QSize(800, 480) << QSize(374, 277) << 22;
+    // 277 * 768 / 600 = 354.56 -> 354; 374 * 1024 / 800 = 478.72 -> 478. Client 474 x 350:
+    // s = min(1.28, 1.28, 1.2811, 1.2821) = 1.28; 27 * 0.8 * 1.28 = 27.65 -> 28.
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QSize(478, 354) << 28;
+    // 277 * 480 / 600 = 221.6 -> 221; 374 * 640 / 800 = 299.2 -> 299. Client 295 x 217:
+    // s = min(0.8, 0.8, 0.7973, 0.7949) = 0.7949; 27 * 0.8 * 0.7949 = 17.17 -> 17.
+    QTest::newRow("640 x 480") << QSize(640, 480) << QSize(299, 221) << 17;
+    // 277 * 1024 / 600 = 472.7 -> 472; 374 * 1280 / 800 = 598.4 -> 598. Client 594 x 468:
+    // s = min(1.6, 1.7067, 1.6054, 1.7143) = 1.6; 27 * 0.8 * 1.6 = 34.56 -> 35.
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QSize(598, 472) << 35;
 }
 
 void MainWindowTest::sizeOnScreen()
 {
     QFETCH(QSize, screen);
     QFETCH(QSize, outer);
+    QFETCH(int, toolbar);
     TfGear w(screen);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -196,27 +204,55 @@ void MainWindowTest::sizeOnScreen()
     QCOMPARE(w.minimumSize(), client);
     QCOMPARE(w.maximumSize(), client);
 
-    // The aligned controls follow the client area: the toolbar keeps the full width at 27 * 0.8
-    // = 21.6 -> 22 pixels high, the notebook fills the rest.
-    QCOMPARE(find::Panel1(w)->geometry(), QRect(0, 0, client.width(), 22));
-    QCOMPARE(find::nbKart(w)->geometry(), QRect(0, 22, client.width(), client.height() - 22));
-    QCOMPARE(find::nbKart(w)->currentWidget()->size(), QSize(client.width(), client.height() - 22));
+    // The aligned controls follow the client area: the toolbar keeps the full width, the
+    // notebook fills the rest.
+    QCOMPARE(find::Panel1(w)->geometry(), QRect(0, 0, client.width(), toolbar));
+    QCOMPARE(find::nbKart(w)->geometry(), QRect(0, toolbar, client.width(), client.height() - toolbar));
+    QCOMPARE(find::nbKart(w)->currentWidget()->size(),
+             QSize(client.width(), client.height() - toolbar));
 }
 
-void MainWindowTest::unalignedControlsKeepTheirPlaces()
+void MainWindowTest::designPlacesScaleAsOne_data()
 {
-    TfGear small(QSize(640, 480));
-    TfGear large(QSize(1024, 768));
-    for (TfGear* w : {&small, &large}) {
-        // The rightmost button: x 385, 77 x 25 at y 1; 308 = 385 * 0.8, 61.6 -> 62, 20, 0.8 -> 1.
-        QCOMPARE(find::spHelp(w)->geometry(), QRect(308, 1, 62, 20));
-        if (find::seEG(w))
-            QCOMPARE(find::seEG(w)->geometry(), find::seEG(fGear_)->geometry());
-        if (find::seRR(w))
-            QCOMPARE(find::seRR(w)->geometry(), find::seRR(fGear_)->geometry());
-    }
-    // On the small screen the right end of the toolbar is cut off.
-    QVERIFY(find::spHelp(small)->geometry().right() >= small.width());
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("about");
+    QTest::addColumn<QRect>("engineGear");
+    QTest::addColumn<QRect>("rightRear");
+    QTest::addColumn<QRect>("picture");
+    // Everything the design places, at one factor 0.8 * s (s as in sizeOnScreen), each value
+    // rounded: the About button (385, 1, 77 x 25), seEG (152, 40, 57 x 29), seRR (240, 264,
+    // 70 x 29) and a page's picture (462 x 314).
+    // 640 x 480: 0.8 * 0.794872 = 0.635897. 385 -> 244.8, 77 -> 49.0, 25 -> 15.9; 152 -> 96.7,
+    // 40 -> 25.4, 57 -> 36.2, 29 -> 18.4; 240 -> 152.6, 264 -> 167.9, 70 -> 44.5 (up);
+    // 462 -> 293.8, 314 -> 199.7.
+    QTest::newRow("640 x 480, four fifths and the frame's share")
+        << QSize(640, 480) << QRect(245, 1, 49, 16) << QRect(97, 25, 36, 18)
+        << QRect(153, 168, 45, 18) << QRect(0, 0, 294, 200);
+    // 1024 x 768: 0.8 * 1.28 = 1.024. 385 -> 394.2, 77 -> 78.8, 25 -> 25.6; 152 -> 155.6,
+    // 40 -> 41.0, 57 -> 58.4, 29 -> 29.7; 240 -> 245.8, 264 -> 270.3, 70 -> 71.7;
+    // 462 -> 473.1, 314 -> 321.5 (321.54, up).
+    QTest::newRow("1024 x 768, 1.28 times") << QSize(1024, 768) << QRect(394, 1, 79, 26)
+                                            << QRect(156, 41, 58, 30) << QRect(246, 270, 72, 30)
+                                            << QRect(0, 0, 473, 322);
+}
+
+// The pages shrink or grow as a whole instead of being cut off or drifting off their pictures:
+// every control keeps its place on the picture, and the toolbar's buttons fit the window.
+void MainWindowTest::designPlacesScaleAsOne()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, about);
+    QFETCH(QRect, engineGear);
+    QFETCH(QRect, rightRear);
+    QFETCH(QRect, picture);
+    TfGear w(screen);
+    QCOMPARE(find::spHelp(w)->geometry(), about);
+    QVERIFY(find::spHelp(w)->geometry().right() < w.width());
+    QCOMPARE(find::seEG(w)->geometry(), engineGear);
+    QCOMPARE(find::seRR(w)->geometry(), rightRear);
+    QCOMPARE(find::Image1(w)->geometry(), picture);
+    QCOMPARE(find::Image2(w)->geometry(), picture);
+    QVERIFY(find::seRR(w)->geometry().bottom() < w.height() - find::Panel1(w)->height());
 }
 
 void MainWindowTest::fonts()

@@ -60,6 +60,8 @@ private slots:
     void click_data();
     void click();
     void clickTakesTheFocus();
+    void dragMovesTheCurrentCell_data();
+    void dragMovesTheCurrentCell();
     void assigningTheCurrentValueDoesNothing();
     void assignmentsScrollTheCellIntoView_data();
     void assignmentsScrollTheCellIntoView();
@@ -357,6 +359,55 @@ void StringGridTest::click()
     QCOMPARE(shown.row, expected.row);
     QCOMPARE(shown.leftCol, expected.leftCol);
     QCOMPARE(shown.topRow, expected.topRow);
+}
+
+void StringGridTest::dragMovesTheCurrentCell_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Cell>("expected");
+    // With the view at 1,1, column c starts at 65 * c and row r at 25 * r; the client is 440 x 249.
+    QTest::newRow("column 3 row 4 to column 5 row 9")
+        << QPoint(195 + 30, 100 + 12) << QPoint(325 + 63, 225 + 23) << Qt::LeftButton
+        << Cell{5, 9, 1, 1};
+    // Column 6 runs from 390 to 453, cut at 439: reaching it scrolls it fully into view.
+    QTest::newRow("onto the partly shown column 6")
+        << QPoint(130 + 10, 50 + 10) << QPoint(390 + 20, 25 + 12) << Qt::LeftButton
+        << Cell{6, 1, 2, 1};
+    // Below the grid the pointer stands for the cell at its edge: row 9, the last shown.
+    QTest::newRow("out past the bottom") << QPoint(130 + 10, 50 + 10) << QPoint(65 + 10, 300)
+                                         << Qt::LeftButton << Cell{1, 9, 1, 1};
+    // Over the headings, the first scrollable cell beside them.
+    QTest::newRow("over the row headings") << QPoint(195 + 30, 100 + 12) << QPoint(20, 100 + 12)
+                                           << Qt::LeftButton << Cell{1, 4, 1, 1};
+    QTest::newRow("with the right button") << QPoint(195 + 30, 100 + 12)
+                                           << QPoint(325 + 63, 225 + 23) << Qt::RightButton
+                                           << Cell{1, 1, 1, 1};
+}
+
+// While the left button is held the current cell follows the pointer, one cell and never a range,
+// scrolling it into view as a click there would.
+void StringGridTest::dragMovesTheCurrentCell()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Cell, expected);
+    QWidget* viewport = grid_->viewport();
+    QTest::mousePress(viewport, button, {}, from);
+    // Through the cells between, as a hand moves.
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(viewport, from + (to - from) * step / 4);
+    const Cell shown = stateOf(*grid_);
+    QTest::mouseRelease(viewport, button, {}, to);
+    QCOMPARE(shown.col, expected.col);
+    QCOMPARE(shown.row, expected.row);
+    QCOMPARE(shown.leftCol, expected.leftCol);
+    QCOMPARE(shown.topRow, expected.topRow);
+    // The release leaves it there.
+    QCOMPARE(stateOf(*grid_).col, expected.col);
+    QCOMPARE(stateOf(*grid_).row, expected.row);
 }
 
 void StringGridTest::clickTakesTheFocus()

@@ -257,7 +257,9 @@ void WeightPageTest::controlsSitAtTheirDesignPlaces()
 void WeightPageTest::pictureFillsThePage()
 {
     WeightPage* page = page_.get();
-    QCOMPARE(find::Image2(page)->source(), QStringLiteral(":/pitwise/background-kart.svg"));
+    QCOMPARE(find::Image2(page)->source(), QStringLiteral("background-kart"));
+    // The page's design area, 462 x 314 at 0.8: 370 x 251, the whole page as the window sizes it.
+    QCOMPARE(find::Image2(page_)->geometry(), QRect(0, 0, 370, 251));
     QCOMPARE(find::Image2(page_)->geometry(), page->rect());
 
     // Beneath every other control of the page: the first child widget is drawn first.
@@ -267,8 +269,11 @@ void WeightPageTest::pictureFillsThePage()
             break;
     QCOMPARE(bottom, find::Image2(page_));
 
+    // A larger page keeps the picture where the design puts it, so the corner fields stay beside
+    // their wheels; the rest of the page is white.
     page->resize(page->width() + 40, page->height() + 30);
-    QTRY_COMPARE(find::Image2(page_)->geometry(), page->rect());
+    QCOMPARE(find::Image2(page_)->geometry(), QRect(0, 0, 370, 251));
+    QCOMPARE(page->childAt(page->width() - 5, page->height() - 5), nullptr);
     // The other controls stay where they were placed.
     QCOMPARE(find::eTotal(page)->geometry(), scale_.rect(348, 272, 89, 27));
 }

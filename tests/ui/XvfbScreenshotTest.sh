@@ -2,10 +2,10 @@
 # Starts the real program on the X server that xvfb-run provides, waits for its window, takes a
 # screenshot of it and checks that the window has its size and shows a picture, not a blank.
 #   XvfbScreenshotTest.sh PROGRAM OUTPUT_DIR [SCALE]
-# SCALE 2 runs the program with QT_SCALE_FACTOR=2 on a screen of 1600 x 1200 pixels, so that the
-# program sees the 800 x 600 of its design and keeps its size rule out of the way: the window must
-# be twice its usual size. The pictures are SVG and drawn at the screen's resolution, so that
-# screenshot is as sharp as the one at scale 1.
+# SCALE 2 runs the program with QT_SCALE_FACTOR=2 on a screen of 1600 x 1200 pixels. The program
+# reckons in device pixels: it sees 192 pixels per inch (the design twice as large as at 96) on a
+# screen twice the design's, so its size rule doubles the window once more, and the pictures are
+# drawn for that size.
 # With PITWISE_SCREENSHOT set to a file name, a copy of the screenshot is kept there (the README's
 # picture is made this way).
 set -eu
@@ -50,9 +50,16 @@ done
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended after showing its window"
 
-# At 96 pixels per inch the 462 x 341 design is 370 x 273 inside, times the scale; without a
-# window manager there is no frame.
-expected=$((370 * scale))x$((273 * scale))
+# At 96 pixels per inch the 462 x 341 design is 370 x 273 inside; without a window manager there
+# is no frame. At scale 2 that is 740 x 546 device pixels, and the screen rule on 1600 x 1200
+# doubles it: 546 * 1200 / 600 = 1092, 740 * 1600 / 800 = 1480.
+if [ "$scale" = 2 ]; then
+    expected=1480x1092
+    toolbar_crop=1480x76+0+0
+else
+    expected=370x273
+    toolbar_crop=370x21+0+0
+fi
 size=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 [ "$size" = "$expected" ] || fail "window is $size, expected $expected"
 
@@ -68,8 +75,8 @@ echo "screenshot $shot: $size, $colours colours, standard deviation $deviation"
 awk -v d="$deviation" 'BEGIN { exit !(d > 0.05) }' || fail "standard deviation $deviation: blank"
 
 # The toolbar is drawn, not left as an empty strip: its top 21 rows at scale 1 (of the 27-pixel
-# design toolbar's 22 at 0.8) hold the six glyphs and captions.
-toolbar_colours=$(convert "$shot" -crop $((370 * scale))x$((21 * scale))+0+0 +repage -format '%k' info:)
+# design toolbar's 22 at 0.8, 78 at scale 2) hold the six glyphs and captions.
+toolbar_colours=$(convert "$shot" -crop "$toolbar_crop" +repage -format '%k' info:)
 [ "$toolbar_colours" -gt 16 ] || fail "only $toolbar_colours colours in the toolbar"
 
 if [ -n "${PITWISE_SCREENSHOT:-}" ]; then
