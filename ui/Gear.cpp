@@ -22,6 +22,7 @@
 #include "ui/KeyPreview.h"
 #include "ui/Modifiers.h"
 #include "ui/Palette.h"
+#include "ui/PictureStore.h"
 #include "ui/SpeedButton.h"
 #include "ui/Startup.h"
 #include "ui/WeightPage.h"
@@ -80,10 +81,9 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
       help_(this, std::move(helpSearchPath)),
       placement_(new WindowPlacement(this))
 {
-    LoadPictures();
     setObjectName(QStringLiteral("fGear"));
     setWindowTitle(QStringLiteral("Pitwise"));
-    setWindowIcon(QIcon(QStringLiteral(":/pitwise/sprocket-icon.svg")));
+    setWindowIcon(PictureIcon("sprocket-icon"));
 
     setPalette(DesignPalette(Qt::white));
     setAutoFillBackground(true);
@@ -137,17 +137,17 @@ struct TfGear::ToolbarButton {
 
 // Left to right, each kDesignButtonWidth from the last.
 const TfGear::ToolbarButton TfGear::kToolbar[] = {
-    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit.svg",
+    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit",
      &TfGear::SpeedButton1Click},
-    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear.svg",
+    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear",
      &TfGear::sbDataClick},
-    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart.svg",
+    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart",
      &TfGear::sbChartClick},
     {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage",
-     "glyph-weight.svg", &TfGear::About1Click},
-    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help.svg",
+     "glyph-weight", &TfGear::About1Click},
+    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help",
      &TfGear::SpeedButton2Click},
-    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about.svg",
+    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about",
      &TfGear::spHelpClick},
 };
 
@@ -172,8 +172,7 @@ void TfGear::buildToolbar()
     Panel1->setAutoFillBackground(true);
 
     for (const ToolbarButton& entry : kToolbar) {
-        auto* button = new SpeedButton(QString::fromLatin1(entry.caption),
-                                       QStringLiteral(":/pitwise/") + QLatin1String(entry.glyph),
+        auto* button = new SpeedButton(QString::fromLatin1(entry.caption), PictureIcon(entry.glyph),
                                        scale_(kDesignGlyphSize), Panel1);
         button->setObjectName(QString::fromLatin1(entry.name));
         const QString hint = QString::fromLatin1(entry.hint);

@@ -57,7 +57,7 @@ void GearPage::build()
     // Created first so that it lies beneath every other control of the page, and kept to the
     // page's design area, so that every control keeps its place on it; a larger page is white
     // around it.
-    Image1 = new Picture(QStringLiteral(":/pitwise/background-sprocket.svg"), this);
+    Image1 = new Picture(QStringLiteral("background-sprocket"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     layout_.place(Image1, QRect(QPoint(0, 0), kDesignPageSize));
 

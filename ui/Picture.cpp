@@ -1,34 +1,28 @@
 #include "ui/Picture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "ui/PictureStore.h"
 
 namespace ui {
 
 Picture::Picture(const QString& source, QWidget* parent)
-    : QWidget(parent), source_(source), renderer_(new QSvgRenderer(source, this))
+    : QWidget(parent), source_(source), name_(source.toUtf8())
 {
-    renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    // Drawn once for each size and pixel ratio, then kept: the page backgrounds lie under fields
-    // and labels whose every change repaints a piece of them, and drawing the whole picture again
-    // for each piece costs milliseconds. At the screen's own pixel ratio the copy is the picture
-    // pixel for pixel.
+    // Found once for each size and pixel ratio, then kept: the page backgrounds lie under fields
+    // and labels whose every change repaints a piece of them.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (drawn_.size() != pixels || drawn_.devicePixelRatio() != ratio) {
-        drawn_ = QPixmap(pixels);
-        drawn_.fill(Qt::transparent);
-        QPainter canvas(&drawn_);
-        renderer_->render(&canvas, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        canvas.end();
-        drawn_.setDevicePixelRatio(ratio);
+    if (shown_.size() != pixels || shown_.devicePixelRatio() != ratio) {
+        shown_ = PictureAt(std::string_view(name_.constData(), name_.size()), pixels);
+        shown_.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, drawn_);
+    painter.drawImage(0, 0, shown_);
 }
 
 }  // namespace ui

@@ -1,11 +1,10 @@
 #pragma once
-// A picture control: draws one of the program's pictures stretched to the control's size. Pictures
-// are SVG, so they stay sharp at any scale.
-#include <QPixmap>
+// A picture control: one of the program's pictures (PictureStore) stretched to the control's size.
+// At a size the build drew it at, the drawing is shown as it stands; at any other it is scaled
+// smoothly once for that size and kept.
+#include <QImage>
 #include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace ui {
 
@@ -14,7 +13,7 @@ class Picture : public QWidget {
     Q_PROPERTY(QString source READ source)
 
 public:
-    // source: a resource path such as ":/pitwise/background-sprocket.svg".
+    // source: the picture's name, such as "background-sprocket".
     explicit Picture(const QString& source, QWidget* parent = nullptr);
 
     QString source() const { return source_; }
@@ -24,9 +23,9 @@ protected:
 
 private:
     QString source_;
-    QSvgRenderer* renderer_ = nullptr;
-    // The picture as last drawn, at the widget's size in device pixels.
-    QPixmap drawn_;
+    QByteArray name_;
+    // The picture as last shown, at the widget's size in device pixels.
+    QImage shown_;
 };
 
 }  // namespace ui

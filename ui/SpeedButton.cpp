@@ -12,12 +12,11 @@ constexpr int kPressedShift = 1;
 
 }  // namespace
 
-SpeedButton::SpeedButton(const QString& caption, const QString& glyphSource, int glyphSize,
-                         QWidget* parent)
+SpeedButton::SpeedButton(const QString& caption, const QIcon& glyph, int glyphSize, QWidget* parent)
     : QAbstractButton(parent), glyphSize_(glyphSize)
 {
     setText(caption);
-    setIcon(QIcon(glyphSource));
+    setIcon(glyph);
     setIconSize(QSize(glyphSize, glyphSize));
     setFocusPolicy(Qt::NoFocus);
     setCheckable(false);

@@ -1,11 +1,9 @@
 #include "ui/SpinButton.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygonF>
-#include <QSvgRenderer>
+#include <QPainterPath>
 #include <QTimer>
 #include <qdrawutil.h>
 
@@ -20,8 +18,6 @@ constexpr double kDesignWidth = 15.0;
 constexpr double kArrowWidth = 9.0;
 constexpr double kArrowHeight = 6.0;
 
-const QString kUpArrow = QStringLiteral(":/pitwise/arrow-up.svg");
-const QString kDownArrow = QStringLiteral(":/pitwise/arrow-down.svg");
 
 }  // namespace
 
@@ -150,24 +146,26 @@ void SpinButton::drawHalf(QPainter& painter, Half half, bool pressed) const
     if (pressed)
         arrow.translate(scale, scale);
 
-    const QString& source = half == Half::Up ? kUpArrow : kDownArrow;
-    if (QFile::exists(source)) {
-        QSvgRenderer renderer(source);
-        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-        renderer.render(&painter, arrow);
-        return;
-    }
-    QPolygonF triangle;
-    if (half == Half::Up)
-        triangle << arrow.bottomLeft() << arrow.bottomRight()
-                 << QPointF(arrow.center().x(), arrow.top());
-    else
-        triangle << arrow.topLeft() << arrow.topRight()
-                 << QPointF(arrow.center().x(), arrow.bottom());
+    // A black triangle, 9 x 6 on a 15-pixel-wide button at design, drawn as a path: cheaper than
+    // any picture, and at a position between pixels spread over them as the design's vector
+    // drawing is.
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette().color(QPalette::ButtonText));
-    painter.drawPolygon(triangle);
+    painter.translate(arrow.topLeft());
+    painter.scale(arrow.width() / kArrowWidth, arrow.height() / kArrowHeight);
+    QPainterPath triangle;
+    if (half == Half::Up) {
+        triangle.moveTo(0.5, 5.5);
+        triangle.lineTo(8.5, 5.5);
+        triangle.lineTo(4.5, 0.5);
+    } else {
+        triangle.moveTo(0.5, 0.5);
+        triangle.lineTo(8.5, 0.5);
+        triangle.lineTo(4.5, 5.5);
+    }
+    triangle.closeSubpath();
+    painter.fillPath(triangle, palette().color(QPalette::ButtonText));
+    painter.restore();
 }
 
 }  // namespace ui

@@ -9,13 +9,7 @@
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/HintController.h"
-
-// The pictures are compiled into a static library that nothing else refers to; naming their
-// initialiser keeps the linker from dropping them. Q_INIT_RESOURCE works only outside namespaces.
-static void initPictures()
-{
-    Q_INIT_RESOURCE(pictures);
-}
+#include "ui/PictureStore.h"
 
 namespace ui {
 namespace {
@@ -42,20 +36,13 @@ void PrepareDisplay()
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
-void LoadPictures()
-{
-    static const bool loaded = (initPictures(), true);
-    (void)loaded;
-}
-
 void PrepareApplication(const QLocale& regional)
 {
-    LoadPictures();
     calc::SetDecimalMark(RegionalDecimalMark(regional));
     SetApplicationTitle(kApplicationTitle);
     QGuiApplication::setApplicationName(kApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("pitwise"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pitwise/kart-icon.svg")));
+    QGuiApplication::setWindowIcon(PictureIcon("kart-icon"));
     // Only the main window ends the program (MainWindow); every other window just hides.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     HintController::install();

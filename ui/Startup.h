@@ -26,10 +26,6 @@ char RegionalDecimalMark(const QLocale& regional);
 // whole pixels (Qt then reports the screen's resolution as it is, with a ratio of 1).
 void PrepareDisplay();
 
-// Makes the compiled-in pictures (":/pitwise/...") available; every window that shows one calls
-// it, so it may be called any number of times.
-void LoadPictures();
-
 // What start-up does before any window exists: sets calc's decimal mark from regional (once, here
 // only) and the application title "Pitwise", its name, task icon and desktop entry. Needs the
 // QApplication.

@@ -71,7 +71,7 @@ void WeightPage::build()
     // Created first so that it lies beneath every other control of the page, and kept to the
     // page's design area, so that the corner fields stay beside their wheels; a larger page is
     // white around it.
-    Image2 = new Picture(QStringLiteral(":/pitwise/background-kart.svg"), this);
+    Image2 = new Picture(QStringLiteral("background-kart"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
     layout_.place(Image2, QRect(QPoint(0, 0), kDesignPageSize));
 

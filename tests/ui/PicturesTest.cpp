@@ -1,5 +1,6 @@
-// The program's pictures, as the program loads them from its resources: each one a valid SVG of
-// its design size, and the properties the windows rely on when drawing them.
+// The program's pictures: each source a valid SVG of its design size with the properties the
+// windows rely on, and the drawings the build made of them, which the program shows: each one the
+// SVG drawn at that size, pixel for pixel.
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -7,11 +8,14 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "ui/Startup.h"
+#include "ui/PictureStore.h"
 
 namespace {
 
-QString resource(const QString& name) { return QStringLiteral(":/pitwise/") + name; }
+QString resource(const QString& name)
+{
+    return QStringLiteral(PITWISE_PICTURE_SOURCES "/") + name;
+}
 
 QImage render(const QString& name, const QSize& size, const QColor& background)
 {
@@ -38,17 +42,19 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::LoadPictures(); }
     void loadsAtDesignSize_data();
     void loadsAtDesignSize();
     void glyphsHaveTransparentBackground_data();
     void glyphsHaveTransparentBackground();
-    void arrowsPointTheirWay_data();
-    void arrowsPointTheirWay();
     void kartBackgroundIsBlackAndWhite();
     void kartBackgroundLeavesResultsColumnWhite();
     void kartBackgroundWheelsStandAboveCornerFields();
     void sprocketBackgroundIsPale();
+    void drawingsAreTheSvgAtTheirSize_data();
+    void drawingsAreTheSvgAtTheirSize();
+    void drawnSizeIsShownWithoutACopy();
+    void otherSizesAreScaledFromALargerDrawing();
+    void unknownPictureIsNull();
 };
 
 void PicturesTest::loadsAtDesignSize_data()
@@ -61,8 +67,6 @@ void PicturesTest::loadsAtDesignSize_data()
     for (const char* glyph : {"glyph-exit.svg", "glyph-gear.svg", "glyph-chart.svg", "glyph-weight.svg",
                               "glyph-help.svg", "glyph-about.svg", "glyph-ok.svg"})
         QTest::newRow(glyph) << QString::fromLatin1(glyph) << QSize(16, 16);
-    QTest::newRow("arrow-up.svg") << "arrow-up.svg" << QSize(9, 6);
-    QTest::newRow("arrow-down.svg") << "arrow-down.svg" << QSize(9, 6);
     QTest::newRow("background-sprocket.svg") << "background-sprocket.svg" << QSize(293, 295);
     QTest::newRow("background-kart.svg") << "background-kart.svg" << QSize(640, 495);
 }
@@ -98,34 +102,6 @@ void PicturesTest::glyphsHaveTransparentBackground()
         for (int x = 0; x < image.width(); ++x)
             opaque += qAlpha(image.pixel(x, y)) == 255;
     QVERIFY(opaque > 64 * 64 / 8);
-}
-
-void PicturesTest::arrowsPointTheirWay_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("up");
-    QTest::newRow("arrow-up.svg") << "arrow-up.svg" << true;
-    QTest::newRow("arrow-down.svg") << "arrow-down.svg" << false;
-}
-
-void PicturesTest::arrowsPointTheirWay()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, up);
-    const QImage image = render(name, QSize(90, 60), Qt::white);
-    const auto blackIn = [&](int y) {
-        int count = 0;
-        for (int x = 0; x < image.width(); ++x)
-            count += qGray(image.pixel(x, y)) < 64;
-        return count;
-    };
-    const int top = blackIn(10);
-    const int bottom = blackIn(49);
-    QVERIFY(top > 0 && bottom > 0);
-    if (up)
-        QVERIFY(top < bottom / 2);
-    else
-        QVERIFY(bottom < top / 2);
 }
 
 void PicturesTest::kartBackgroundIsBlackAndWhite()
@@ -189,6 +165,89 @@ void PicturesTest::sprocketBackgroundIsPale()
             drawn += gray < 250;
         }
     QVERIFY(drawn > 462 * 314 / 4);
+}
+
+void PicturesTest::drawingsAreTheSvgAtTheirSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    // The design sizes at 96, 120 and 144 pixels per inch, as the windows show them, and the
+    // drawings larger windows scale from.
+    const struct {
+        const char* name;
+        QSize design;
+    } pictures[] = {
+        {"background-sprocket", {462, 314}}, {"background-kart", {462, 314}},
+        {"glyph-exit", {16, 16}},           {"glyph-ok", {16, 16}},
+        {"logo-discs", {51, 51}},           {"kart-icon", {51, 51}},
+    };
+    for (const auto& picture : pictures) {
+        for (const int percent : {80, 100, 120, 200}) {
+            const QSize size((picture.design.width() * percent + 50) / 100,
+                             (picture.design.height() * percent + 50) / 100);
+            QTest::addRow("%s at %dx%d", picture.name, size.width(), size.height())
+                << QString::fromLatin1(picture.name) << size;
+        }
+    }
+    QTest::addRow("sprocket-icon at 32x32") << "sprocket-icon" << QSize(32, 32);
+}
+
+void PicturesTest::drawingsAreTheSvgAtTheirSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage drawn = ui::PictureAt(name.toStdString(), size);
+    QCOMPARE(drawn.size(), size);
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QSvgRenderer renderer(resource(name + QStringLiteral(".svg")));
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QPainter painter(&expected);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
+
+// The pixels the build linked in, shown as they stand.
+void PicturesTest::drawnSizeIsShownWithoutACopy()
+{
+    const std::vector<QImage> drawings = ui::PictureRenderings("background-sprocket");
+    QCOMPARE(int(drawings.size()), 4);
+    QCOMPARE(drawings.front().size(), QSize(370, 251));
+    QCOMPARE(drawings.back().size(), QSize(924, 628));
+    const QImage shown = ui::PictureAt("background-sprocket", QSize(370, 251));
+    QCOMPARE(shown.constBits(), drawings.front().constBits());
+    QCOMPARE(shown.format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+// A 1920 x 1080 screen at 96 pixels per inch shows the page at 665 x 452: the 924 x 628 drawing,
+// scaled down; past the largest drawing, that one scaled up.
+void PicturesTest::otherSizesAreScaledFromALargerDrawing()
+{
+    const QImage down = ui::PictureAt("background-kart", QSize(665, 452));
+    QCOMPARE(down.size(), QSize(665, 452));
+    const QImage up = ui::PictureAt("background-kart", QSize(1331, 904));
+    QCOMPARE(up.size(), QSize(1331, 904));
+    // Still the black-and-white kart: the tyre above seLFL (16, 106 at design) is dark at every
+    // size, and the results column right of x 320 stays white.
+    for (const QImage& image : {down, up}) {
+        const double scale = image.width() / 462.0;
+        const QRect tyre(qRound(16 * scale), qRound(56 * scale), qRound(70 * scale), qRound(40 * scale));
+        int dark = 0;
+        for (int y = tyre.top(); y <= tyre.bottom(); ++y)
+            for (int x = tyre.left(); x <= tyre.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        QVERIFY2(dark > tyre.width() * tyre.height() / 5,
+                 qPrintable(QStringLiteral("%1 wide").arg(image.width())));
+        QCOMPARE(qGray(image.pixel(qRound(400 * scale), qRound(150 * scale))), 255);
+    }
+}
+
+void PicturesTest::unknownPictureIsNull()
+{
+    QVERIFY(ui::PictureAt("no-such-picture", QSize(16, 16)).isNull());
+    QVERIFY(ui::PictureRenderings("no-such-picture").empty());
+    QVERIFY(ui::PictureIcon("no-such-picture").isNull());
 }
 
 QTEST_MAIN(PicturesTest)
