@@ -38,7 +38,6 @@ constexpr int kDesignScreenHeight = 600;
 constexpr int kDesignClientWidth = 462;
 constexpr int kDesignClientHeight = 341;
 constexpr int kDesignToolbarHeight = 27;
-constexpr int kDesignFontPixels = 17;
 constexpr int kWindowFontPoints = 10;
 
 constexpr int kDesignButtonWidth = 77;
@@ -88,23 +87,25 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     setPalette(DesignPalette(Qt::white));
     setAutoFillBackground(true);
 
-    QFont designFont(QStringLiteral("Arial"));
-    designFont.setBold(true);
-    designFont.setPixelSize(scale_(kDesignFontPixels));
-    setFont(designFont);
+    // The font FormCreate ends with, from the start: the design's Arial bold at 10 points, so that
+    // no widget is laid out in another font first.
+    QFont windowFont(QStringLiteral("arial"));
+    windowFont.setBold(true);
+    windowFont.setPixelSize(scale_.pointsToPixels(kWindowFontPoints));
+    setFont(windowFont);
 
     setFixedSize(designClient());
 
-    // The window as designed: the toolbar first, then the notebook and its pages.
+    // The window as designed: the toolbar first, then the notebook and its pages. The weight and
+    // chart pages wait in empty places until they are first shown.
     buildToolbar();
     nbKart = new QStackedWidget(this);
     nbKart->setObjectName(QStringLiteral("nbKart"));
     nbKart->setFrameShape(QFrame::NoFrame);
-    weightPage_ = new WeightPage(scale_, nbKart);
-    chartPage_ = new ChartPage(nbKart);
+    nbKart->setFont(windowFont);
+    nbKart->insertWidget(kWeightPage, new QWidget(nbKart));
+    nbKart->insertWidget(kChartPage, new QWidget(nbKart));
     gearPage_ = new GearPage(scale_, [this] { return shiftHeld_; }, nbKart);
-    nbKart->insertWidget(kWeightPage, weightPage_);
-    nbKart->insertWidget(kChartPage, chartPage_);
     nbKart->insertWidget(kGearPage, gearPage_);
     layOutToolbar();
     alignControls();
@@ -120,11 +121,63 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     HintController::install();
 }
 
-TfGear::~TfGear() = default;
+TfGear::~TfGear()
+{
+    // The About box goes first, as at exit.
+    aboutBox_.reset();
+}
 
 int TfGear::page() const { return nbKart->currentIndex(); }
 
-void TfGear::setAboutBox(TAboutBox* aboutBox) { aboutBox_ = aboutBox; }
+TAboutBox* TfGear::aboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = std::make_unique<TAboutBox>();
+    return aboutBox_.get();
+}
+
+QWidget* TfGear::notebookPage(int index)
+{
+    switch (index) {
+    case kWeightPage: return weightPage();
+    case kChartPage: return chartPage();
+    case kGearPage: return gearPage_;
+    default: return nullptr;
+    }
+}
+
+WeightPage* TfGear::weightPage()
+{
+    if (!weightPage_) {
+        weightPage_ = new WeightPage(scale_);
+        weightPage_->setHeadingPixelSize(scale_.pointsToPixels(kWindowFontPoints));
+        insertPage(kWeightPage, weightPage_);
+        // What FormShow would have written there, had the page been built then.
+        if (isVisible())
+            RunHandler([this] { weightPage_->recalculate(); });
+    }
+    return weightPage_;
+}
+
+ChartPage* TfGear::chartPage()
+{
+    if (!chartPage_) {
+        chartPage_ = new ChartPage;
+        chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
+        insertPage(kChartPage, chartPage_);
+    }
+    return chartPage_;
+}
+
+void TfGear::insertPage(int index, QWidget* page)
+{
+    QWidget* shown = nbKart->currentWidget();
+    QWidget* placeholder = nbKart->widget(index);
+    nbKart->insertWidget(index, page);
+    nbKart->removeWidget(placeholder);
+    delete placeholder;
+    nbKart->setCurrentWidget(shown == placeholder ? page : shown);
+}
 
 struct TfGear::ToolbarButton {
     SpeedButton* TfGear::*member;
@@ -235,7 +288,8 @@ void TfGear::relayout(double layoutFactor)
         return;
     scale_ = baseScale_.withLayoutFactor(layoutFactor);
     layOutToolbar();
-    weightPage_->relayout(scale_);
+    if (weightPage_)
+        weightPage_->relayout(scale_);
     gearPage_->relayout(scale_);
     applyWindowFonts();
     alignControls();
@@ -297,15 +351,18 @@ void TfGear::applyWindowFonts()
     }
 
     // 4. The weight page's two underlined headings, keeping their style.
-    weightPage_->setHeadingPixelSize(tenPoints);
+    if (weightPage_)
+        weightPage_->setHeadingPixelSize(tenPoints);
 
     // The grid's cells are not scaled with the window, nor is their text.
-    chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
+    if (chartPage_)
+        chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
 }
 
 void TfGear::FormShow()
 {
-    weightPage_->recalculate();
+    if (weightPage_)
+        weightPage_->recalculate();
     gearPage_->recalculate();
 }
 
@@ -324,7 +381,7 @@ void TfGear::sbDataClick() { showPage(kGearPage); }
 void TfGear::sbChartClick()
 {
     showPage(kChartPage);
-    chartPage_->locate(gearPage_->newRatioText(), gearPage_->engineTeeth());
+    chartPage()->locate(gearPage_->newRatioText(), gearPage_->engineTeeth());
 }
 
 void TfGear::About1Click() { showPage(kWeightPage); }
@@ -337,15 +394,14 @@ void TfGear::SpeedButton2Click()
 
 void TfGear::spHelpClick()
 {
-    if (aboutBox_)
-        BringToFront(aboutBox_);
+    BringToFront(aboutBox());
 }
 
-QWidget* TfGear::firstTabStop(int index) const
+QWidget* TfGear::firstTabStop(int index)
 {
     switch (index) {
-    case kWeightPage: return weightPage_->firstTabStop();
-    case kChartPage: return chartPage_->firstTabStop();
+    case kWeightPage: return weightPage()->firstTabStop();
+    case kChartPage: return chartPage()->firstTabStop();
     case kGearPage: return gearPage_->firstTabStop();
     default: return nullptr;
     }
@@ -355,6 +411,7 @@ void TfGear::showPage(int index)
 {
     if (index == nbKart->currentIndex())
         return;
+    notebookPage(index);
     QWidget* focused = focusWidget();
     const bool focusInNotebook = focused && nbKart->isAncestorOf(focused);
     // Let the focus leave its control before its page goes, so that it goes straight to the new

@@ -63,8 +63,13 @@ public:
     // inside the window the size rule gives.
     const DesignScale& designScale() const { return scale_; }
 
-    // The About box the About button shows; start-up creates it after the window.
-    void setAboutBox(TAboutBox* aboutBox);
+    // The About box the About button shows, made when it is first asked for; it lives as long
+    // as the window.
+    TAboutBox* aboutBox();
+
+    // A page of the notebook, 0 weight, 1 chart, 2 gear. The weight and chart pages are built
+    // when first shown or asked for here; the gear page, shown at start, with the window.
+    QWidget* notebookPage(int index);
 
     // Closing the main window ends the program; start-up makes fGear the main window.
     bool isMainWindow() const { return mainWindow_; }
@@ -97,6 +102,10 @@ private:
     void SpeedButton2Click();  // opens the help file at its contents
     void spHelpClick();        // shows the About box
 
+    WeightPage* weightPage();
+    ChartPage* chartPage();
+    // Puts a page built late in the placeholder's stead, keeping the page shown.
+    void insertPage(int index, QWidget* page);
     void buildToolbar();
     void layOutToolbar();
     void connectToolbar();
@@ -112,7 +121,7 @@ private:
     void applyWindowFonts();
     void showPage(int index);
     // The first tab stop of a notebook page: seLFL, sgGear or seEG.
-    QWidget* firstTabStop(int index) const;
+    QWidget* firstTabStop(int index);
     // The toolbar keeps the full width of the client area and the notebook fills the rest.
     void alignControls();
 
@@ -124,7 +133,7 @@ private:
     bool mainWindow_ = false;
     bool activated_ = false;
     Help help_;
-    QPointer<TAboutBox> aboutBox_;
+    std::unique_ptr<TAboutBox> aboutBox_;
     KeyPreview* keyPreview_ = nullptr;
     WindowPlacement* placement_ = nullptr;
 

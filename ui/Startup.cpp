@@ -49,34 +49,13 @@ void PrepareApplication(const QLocale& regional)
     InstallAccessibility();
 }
 
-ProgramWindows::ProgramWindows() = default;
-ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
-
-ProgramWindows& ProgramWindows::operator=(ProgramWindows&& other) noexcept
-{
-    if (this != &other) {
-        destroy();
-        fGear = std::move(other.fGear);
-        aboutBox = std::move(other.aboutBox);
-    }
-    return *this;
-}
-
-ProgramWindows::~ProgramWindows() { destroy(); }
-
-void ProgramWindows::destroy()
-{
-    aboutBox.reset();
-    fGear.reset();
-}
+TAboutBox* ProgramWindows::aboutBox() const { return fGear ? fGear->aboutBox() : nullptr; }
 
 ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize, QStringList helpSearchPath)
 {
     ProgramWindows windows;
     windows.fGear = std::make_unique<TfGear>(screenSize, std::move(helpSearchPath));
     windows.fGear->setMainWindow(true);
-    windows.aboutBox = std::make_unique<TAboutBox>();
-    windows.fGear->setAboutBox(windows.aboutBox.get());
     return windows;
 }
 

@@ -31,22 +31,14 @@ void PrepareDisplay();
 // QApplication.
 void PrepareApplication(const QLocale& regional = QLocale::system());
 
-// The program's windows as start-up creates them: the main window first, then the About box,
-// which is hidden and which the main window's About button shows. Destroying them goes the
-// opposite way. The main window is the one whose closing ends the program; closing any other
-// window only hides it.
+// The program's windows: the main window, and the About box, which stays hidden until the
+// About button shows it and is made only then (or when asked for here). The main window owns it
+// and destroys it first. The main window is the one whose closing ends the program; closing any
+// other window only hides it.
 struct ProgramWindows {
     std::unique_ptr<TfGear> fGear;
-    std::unique_ptr<TAboutBox> aboutBox;
 
-    ProgramWindows();
-    ProgramWindows(ProgramWindows&&) noexcept;
-    ProgramWindows& operator=(ProgramWindows&&) noexcept;
-    ~ProgramWindows();
-
-private:
-    // The About box first, then the main window.
-    void destroy();
+    TAboutBox* aboutBox() const;
 };
 
 // screenSize and helpSearchPath: as TfGear's (tests pass the screens and folders they need).

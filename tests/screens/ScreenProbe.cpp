@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
 
     click(find::spHelp(fGear));
     settle(500);
-    report["AboutBox"] = windowJson(windows.aboutBox.get());
+    report["AboutBox"] = windowJson(windows.aboutBox());
     save(ui::ProgramScreen()->grabWindow(0), out.filePath(QStringLiteral("screen-about.png")));
 
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());

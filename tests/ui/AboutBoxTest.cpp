@@ -63,7 +63,7 @@ void AboutBoxTest::init()
     ui::PrepareApplication(QLocale::c());
     windows = ui::CreateProgramWindows();
     fGear = windows.fGear.get();
-    box = windows.aboutBox.get();
+    box = windows.aboutBox();
     fGear->show();
     QVERIFY(QTest::qWaitForWindowExposed(fGear));
 }

@@ -123,6 +123,10 @@ void AccessibilityTest::initTestCase()
 void AccessibilityTest::init()
 {
     windows_ = ui::CreateProgramWindows(std::nullopt, {QStringLiteral(PITWISE_BUILT_HELP_DIR)});
+    // The pages not shown at start are built when first shown; these tests read them from the
+    // start, so they ask for them.
+    for (int page : {0, 1})
+        windows_.fGear->notebookPage(page);
     windows_.fGear->show();
     QVERIFY(QTest::qWaitForWindowActive(windows_.fGear.get()));
 }
@@ -144,7 +148,7 @@ void AccessibilityTest::showPage(int page)
 
 QWidget* AccessibilityTest::control(const QString& window, const QString& name) const
 {
-    QWidget* top = window == QLatin1String("About") ? static_cast<QWidget*>(windows_.aboutBox.get())
+    QWidget* top = window == QLatin1String("About") ? static_cast<QWidget*>(windows_.aboutBox())
                                                     : windows_.fGear.get();
     return top->findChild<QWidget*>(name);
 }
@@ -223,7 +227,7 @@ void AccessibilityTest::controlNames()
 void AccessibilityTest::everyControlIsNamed()
 {
     for (QWidget* top : {static_cast<QWidget*>(windows_.fGear.get()),
-                         static_cast<QWidget*>(windows_.aboutBox.get())}) {
+                         static_cast<QWidget*>(windows_.aboutBox())}) {
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(top);
         QVERIFY(root);
         QVERIFY2(!root->text(QAccessible::Name).isEmpty(), qPrintable(top->objectName()));
@@ -427,14 +431,14 @@ void AccessibilityTest::f1OpensHelp()
 void AccessibilityTest::f5ShowsTheAboutBox()
 {
     TfGear& w = *windows_.fGear;
-    QVERIFY(!windows_.aboutBox->isVisible());
+    QVERIFY(!windows_.aboutBox()->isVisible());
     QTest::keyClick(keyTarget(&w), Qt::Key_F5);
-    QVERIFY(windows_.aboutBox->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(windows_.aboutBox.get()));
-    QCOMPARE(QApplication::focusWidget(), windows_.aboutBox->OKButton);
+    QVERIFY(windows_.aboutBox()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(windows_.aboutBox()));
+    QCOMPARE(QApplication::focusWidget(), windows_.aboutBox()->OKButton);
     // And the keyboard puts it away again.
-    QTest::keyClick(windows_.aboutBox->OKButton, Qt::Key_Return);
-    QVERIFY(!windows_.aboutBox->isVisible());
+    QTest::keyClick(windows_.aboutBox()->OKButton, Qt::Key_Return);
+    QVERIFY(!windows_.aboutBox()->isVisible());
     QCOMPARE(w.page(), kGearPage);
 }
 

@@ -101,6 +101,10 @@ void BadInputTest::start(const QLocale& regional)
     boxes_ = std::make_unique<ErrorBoxWatcher>();
     windows_ = ui::CreateProgramWindows(std::nullopt, helpFolders_);
     w_ = windows_.fGear.get();
+    // The pages not shown at start are built when first shown; these tests read them from the
+    // start, so they ask for them.
+    for (int page : {0, 1})
+        w_->notebookPage(page);
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_));
     w_->activateWindow();

@@ -83,6 +83,7 @@ private slots:
 
     void opensOnTheGearPageWithEveryResultComputed();
     void errorWhenShownIsReportedAndTheWindowStillShows();
+    void pagesBuiltWhenFirstShownHoldTheirResults();
     void buttonsShowTheirPages_data();
     void buttonsShowTheirPages();
     void buttonActsOnlyOnReleaseOverIt();
@@ -246,6 +247,9 @@ void MainWindowTest::designPlacesScaleAsOne()
     QFETCH(QRect, rightRear);
     QFETCH(QRect, picture);
     TfGear w(screen);
+    // The weight page, built when first asked for, at the same scale as the one built with the
+    // window.
+    w.notebookPage(0);
     QCOMPARE(find::spHelp(w)->geometry(), about);
     QVERIFY(find::spHelp(w)->geometry().right() < w.width());
     QCOMPARE(find::seEG(w)->geometry(), engineGear);
@@ -272,7 +276,9 @@ void MainWindowTest::fonts()
         QVERIFY(button->font().bold());
         QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
-    // The weight page's headings are 10 points and stay bold and underlined.
+    // The weight page's headings are 10 points and stay bold and underlined, also when the page
+    // is built later, as it is when first shown.
+    QTest::mouseClick(find::SpeedButton4(w), Qt::LeftButton);
     for (QLabel* heading : {find::Label19(w), find::Label10(w)}) {
         QVERIFY(heading);
         QCOMPARE(heading->font().pixelSize(), 13);
@@ -347,6 +353,8 @@ void MainWindowTest::opensOnTheGearPageWithEveryResultComputed()
 {
     TfGear& w = *fGear_;
     QCOMPARE(w.page(), 2);
+    // The weight page asked for before the window is shown, so that showing fills it.
+    w.notebookPage(0);
     QVERIFY(find::eSpeed(w) && find::eRatio(w) && find::eTotal(w));
     // Not yet shown: the fields still hold their design texts.
     QCOMPARE(find::eSpeed(w)->text(), QString());
@@ -368,6 +376,7 @@ void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
     // window reports it, stops before the gear recalculation, and is shown all the same.
     TfGear& w = *fGear_;
     ErrorBoxWatcher watcher;
+    w.notebookPage(0);
     find::seLFL(w)->setText(QStringLiteral("-90"));
     find::seRF(w)->setText(QStringLiteral("-90"));
     const size_t boxesBefore = watcher.seen().size();
@@ -380,6 +389,32 @@ void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
     QCOMPARE(find::eTotal(w)->text(), QStringLiteral("0"));
     QCOMPARE(find::eSpeed(w)->text(), QString());
     QCOMPARE(w.page(), 2);
+}
+
+// The weight and chart pages are built when first shown; built then, they hold what they would
+// have held from the start.
+void MainWindowTest::pagesBuiltWhenFirstShownHoldTheirResults()
+{
+    TfGear& w = *fGear_;
+    showWindow();
+    QVERIFY(!w.findChild<QWidget*>(QStringLiteral("eTotal")));
+    QVERIFY(!w.findChild<QWidget*>(QStringLiteral("sgGear")));
+    QTest::mouseClick(find::SpeedButton4(w), Qt::LeftButton);
+    QCOMPARE(w.page(), 0);
+    QCOMPARE(find::eTotal(w)->text(), QStringLiteral("300"));
+    QCOMPARE(find::eFront(w)->text(), QStringLiteral("40"));
+    QCOMPARE(find::eRear(w)->text(), QStringLiteral("60"));
+    QCOMPARE(find::eCross(w)->text(), QStringLiteral("50"));
+    QCOMPARE(find::eLeft(w)->text(), QStringLiteral("50"));
+    QVERIFY(hasFocusIn(find::seLFL(w)));
+    QTest::mouseClick(find::sbChart(w), Qt::LeftButton);
+    QCOMPARE(w.page(), 1);
+    QCOMPARE(find::sgGear(w)->col(), 7);
+    QCOMPARE(find::sgGear(w)->row(), 8);
+    QVERIFY(find::sgGear(w)->hasFocus());
+    // Each is built once.
+    QTest::mouseClick(find::SpeedButton4(w), Qt::LeftButton);
+    QCOMPARE(w.findChildren<QWidget*>(QStringLiteral("eTotal")).size(), 1);
 }
 
 void MainWindowTest::buttonsShowTheirPages_data()

@@ -93,19 +93,19 @@ void StartupTest::windowsAreCreatedInOrder()
     {
         ui::ProgramWindows windows = ui::CreateProgramWindows();
         QVERIFY(windows.fGear);
-        QVERIFY(windows.aboutBox);
+        QVERIFY(windows.aboutBox());
         QCOMPARE(windows.fGear->objectName(), QStringLiteral("fGear"));
         QVERIFY(windows.fGear->isMainWindow());
         QVERIFY(windows.fGear->property("mainWindow").toBool());
         QVERIFY(!windows.fGear->isVisible());
-        QVERIFY(!windows.aboutBox->isVisible());
+        QVERIFY(!windows.aboutBox()->isVisible());
         fGear = windows.fGear.get();
-        aboutBox = windows.aboutBox.get();
+        aboutBox = windows.aboutBox();
         // The About button shows the box start-up made.
         windows.fGear->show();
         QVERIFY(QTest::qWaitForWindowExposed(windows.fGear.get()));
         QTest::mouseClick(find::spHelp(windows.fGear), Qt::LeftButton);
-        QVERIFY(windows.aboutBox->isVisible());
+        QVERIFY(windows.aboutBox()->isVisible());
     }
     QVERIFY(!fGear);
     QVERIFY(!aboutBox);
@@ -128,8 +128,8 @@ void StartupTest::closingTheMainWindowEndsTheProgramWhileTheAboutBoxIsShown()
     ui::PrepareApplication(QLocale::c());
     ui::ProgramWindows windows = ui::CreateProgramWindows();
     windows.fGear->show();
-    windows.aboutBox->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows.aboutBox.get()));
+    windows.aboutBox()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.aboutBox()));
     // As the system menu's Close does.
     QTimer::singleShot(50, windows.fGear.get(), [&] { windows.fGear->close(); });
     QCOMPARE(runMessageLoop(), 0);
@@ -140,14 +140,14 @@ void StartupTest::closingTheAboutBoxOnlyHidesIt()
     ui::PrepareApplication(QLocale::c());
     ui::ProgramWindows windows = ui::CreateProgramWindows();
     windows.fGear->show();
-    windows.aboutBox->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows.aboutBox.get()));
+    windows.aboutBox()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.aboutBox()));
     bool aboutBoxHidden = false;
-    QTimer::singleShot(50, windows.aboutBox.get(), [&] { windows.aboutBox->close(); });
+    QTimer::singleShot(50, windows.aboutBox(), [&] { windows.aboutBox()->close(); });
     // Still running well after the About box closed: end the loop from here with a code of our
     // own, which the program's own ending would not give.
     QTimer::singleShot(400, windows.fGear.get(), [&] {
-        aboutBoxHidden = !windows.aboutBox->isVisible();
+        aboutBoxHidden = !windows.aboutBox()->isVisible();
         QCoreApplication::exit(7);
     });
     QCOMPARE(runMessageLoop(), 7);

@@ -1047,6 +1047,10 @@ void StormTest::init()
     help.close();
 
     windows_ = ui::CreateProgramWindows(std::nullopt, {helpFolder_.path()});
+    // The pages not shown at start are built when first shown; these tests read them from the
+    // start, so they ask for them.
+    for (int page : {0, 1})
+        windows_.fGear->notebookPage(page);
     TfGear* window = windows_.fGear.get();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -1073,7 +1077,7 @@ void StormTest::randomUserActionsKeepTheWindowConsistent()
         << QStringLiteral("storm: seed %1 (PITWISE_STORM_SEED), %2 actions (PITWISE_STORM_ACTIONS)")
                .arg(seed)
                .arg(actions);
-    Storm storm(seed, windows_.fGear.get(), windows_.aboutBox.get(), helpFolder_.path());
+    Storm storm(seed, windows_.fGear.get(), windows_.aboutBox(), helpFolder_.path());
     storm.run(actions);
     storm.report();
     QCOMPARE(storm.failures(), 0);
@@ -1111,8 +1115,8 @@ void StormTest::cornerLeftByAClickIntoTheInactiveWindow()
 
     // The About box comes up and is the active window.
     QTest::mouseClick(find::spHelp(w), Qt::LeftButton);
-    windows_.aboutBox->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows_.aboutBox.get()));
+    windows_.aboutBox()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(windows_.aboutBox()));
 
     if (onTheArrow) {
         ui::SpinButton* arrows = userinput::arrowsOf(find::seRF(w));

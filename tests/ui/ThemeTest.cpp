@@ -182,7 +182,7 @@ void ThemeTest::everyTextKeepsItsContrast()
 
 void ThemeTest::aboutBoxKeepsItsContrast()
 {
-    ui::TAboutBox* box = windows_.aboutBox.get();
+    ui::TAboutBox* box = windows_.aboutBox();
     QTest::mouseClick(find::spHelp(windows_.fGear), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     const QImage image = box->grab().toImage();
@@ -234,7 +234,7 @@ void ThemeTest::windowsKeepTheDesignColours()
     QCOMPARE(QColor(image.pixel(toolbar)), QColor(192, 192, 192));
     QCOMPARE(find::eRatio(window)->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(find::eRatio(window)->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(windows_.aboutBox->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(windows_.aboutBox()->palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 QTEST_MAIN(ThemeTest)
