@@ -17,6 +17,7 @@ packages=(
   fonts-liberation xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file xdotool
   openbox x11-xserver-utils python3
+  at-spi2-core python3-pyatspi dbus
   build-essential debhelper lintian man-db
 )
 
