@@ -1,6 +1,6 @@
-// The program's own start-up, from process start to the main window's first paint: the same
-// sequence as RunPitwise (regional settings, title, fGear, the About box, show), then the loop
-// ends. bench/startup_bench.py runs it beside bare_window_probe.
+// The program's start-up sequence, from process start to the main window's first paint: the same
+// steps as RunPitwise (display, regional settings, title, fGear, show), then the loop ends.
+// bench/startup_bench.py runs it beside the real program and bare_window_probe.
 #include <QApplication>
 
 #include "bench/first_paint.h"
@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    ui::PrepareDisplay();
     QApplication application(argc, argv);
     ui::PrepareApplication(QLocale::system());
     ui::ProgramWindows windows = ui::CreateProgramWindows();

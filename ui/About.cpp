@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/DesignFont.h"
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/PictureStore.h"
@@ -68,10 +69,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setAutoFillBackground(true);
     placement_ = new WindowPlacement(this);
 
-    QFont boxFont(QStringLiteral("Arial"));
-    boxFont.setBold(true);
-    boxFont.setPixelSize(qMax(1, scale_(15)));
-    setFont(boxFont);
+    setFont(DesignFont(QStringLiteral("Arial"), qMax(1, scale_(15))));
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -16,6 +16,7 @@
 
 #include "ui/About.h"
 #include "ui/ChartPage.h"
+#include "ui/DesignFont.h"
 #include "ui/Events.h"
 #include "ui/GearPage.h"
 #include "ui/HintController.h"
@@ -89,9 +90,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
 
     // The font FormCreate ends with, from the start: the design's Arial bold at 10 points, so that
     // no widget is laid out in another font first.
-    QFont windowFont(QStringLiteral("arial"));
-    windowFont.setBold(true);
-    windowFont.setPixelSize(scale_.pointsToPixels(kWindowFontPoints));
+    const QFont windowFont =
+        DesignFont(QStringLiteral("arial"), scale_.pointsToPixels(kWindowFontPoints));
     setFont(windowFont);
 
     setFixedSize(designClient());
@@ -238,9 +238,7 @@ void TfGear::buildToolbar()
 void TfGear::layOutToolbar()
 {
     // Each button has its own font, which the window's font steps leave alone.
-    QFont buttonFont(QStringLiteral("Arial"));
-    buttonFont.setBold(true);
-    buttonFont.setPixelSize(scale_(kDesignButtonFontPixels));
+    const QFont buttonFont = DesignFont(QStringLiteral("Arial"), scale_(kDesignButtonFontPixels));
     int x = 0;
     for (const ToolbarButton& entry : kToolbar) {
         SpeedButton* button = this->*entry.member;
@@ -337,10 +335,7 @@ void TfGear::applyWindowFonts()
 {
     // 2. The window font: "arial" at 10 points.
     const int tenPoints = scale_.pointsToPixels(kWindowFontPoints);
-    QFont windowFont = font();
-    windowFont.setFamily(QStringLiteral("arial"));
-    windowFont.setPixelSize(tenPoints);
-    setFont(windowFont);
+    setFont(DesignFont(QStringLiteral("arial"), tenPoints, font().bold()));
 
     // 3. Each direct child control at 10 points, from the last to the first: the notebook, then
     // the toolbar panel. The toolbar buttons keep their own font.

@@ -1,5 +1,6 @@
 #include "ui/SpeedButton.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -24,6 +25,22 @@ SpeedButton::SpeedButton(const QString& caption, const QIcon& glyph, int glyphSi
     setAccessibleName(caption);
 }
 
+void SpeedButton::prepareCaption() const
+{
+    captionPrepared_ = true;
+    caption_.setText(text());
+    caption_.setTextFormat(Qt::PlainText);
+    caption_.prepare(QTransform(), font());
+    captionWidth_ = text().isEmpty() ? 0 : QFontMetrics(font()).horizontalAdvance(text());
+}
+
+void SpeedButton::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        prepareCaption();
+}
+
 void SpeedButton::setGlyphSize(int size)
 {
     glyphSize_ = size;
@@ -33,21 +50,22 @@ void SpeedButton::setGlyphSize(int size)
 
 QSize SpeedButton::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    return {glyphSize_ + kGlyphSpacing + metrics.horizontalAdvance(text()) + 8,
-            qMax(glyphSize_, metrics.height()) + 6};
+    if (!captionPrepared_)
+        prepareCaption();
+    return {glyphSize_ + kGlyphSpacing + captionWidth_ + 8,
+            qMax(glyphSize_, fontMetrics().height()) + 6};
 }
 
 void SpeedButton::paintEvent(QPaintEvent*)
 {
+    if (!captionPrepared_)
+        prepareCaption();
     QPainter painter(this);
     const bool down = isDown();
     // The classic two-pixel bevel: light above and left, dark below and right, swapped when down.
     qDrawWinButton(&painter, rect(), palette(), down, &palette().brush(QPalette::Button));
 
-    const QFontMetrics metrics(font());
-    const int captionWidth = metrics.horizontalAdvance(text());
-    const int contentWidth = glyphSize_ + (text().isEmpty() ? 0 : kGlyphSpacing + captionWidth);
+    const int contentWidth = glyphSize_ + (text().isEmpty() ? 0 : kGlyphSpacing + captionWidth_);
     const int shift = down ? kPressedShift : 0;
     const int left = (width() - contentWidth) / 2 + shift;
     const int middle = height() / 2 + shift;
@@ -59,8 +77,11 @@ void SpeedButton::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::ButtonText));
-    const QRect captionRect(left + glyphSize_ + kGlyphSpacing, 0, captionWidth + 1, height());
-    painter.drawText(captionRect.translated(0, shift), Qt::AlignLeft | Qt::AlignVCenter, text());
+    // Centred on the button's height as a single line is.
+    const QSizeF captionSize = caption_.size();
+    const QPointF captionAt(left + glyphSize_ + kGlyphSpacing,
+                            middle - captionSize.height() / 2);
+    painter.drawStaticText(captionAt, caption_);
 }
 
 }  // namespace ui

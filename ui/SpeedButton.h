@@ -6,6 +6,7 @@
 // derived from it.
 #include <QAbstractButton>
 #include <QIcon>
+#include <QStaticText>
 
 namespace ui {
 
@@ -23,9 +24,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The caption laid out once for each font it is shown in, not on every paint: when the font
+    // is set, or else when it is first needed.
+    void prepareCaption() const;
+
     int glyphSize_ = 16;
+    mutable QStaticText caption_;
+    mutable int captionWidth_ = 0;
+    mutable bool captionPrepared_ = false;
 };
 
 }  // namespace ui
