@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
 {
     // The command line needs no display, so it runs before anything of the window exists.
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (const auto status = cli::Run(args, ui::RegionalDecimalMark(QLocale::system()), std::cout, std::cerr))
+    if (const auto status =
+            cli::Run(args, ui::RegionalDecimalMark(QLocale::system()), std::cout, std::cerr))
         return *status;
     return ui::RunPitwise(argc, argv);
 }

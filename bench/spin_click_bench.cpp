@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/Controls.h"
 #include "ui/Gear.h"
 #include "ui/SpinButton.h"
 #include "ui/Startup.h"
-#include "tests/support/Controls.h"
 
 namespace {
 

@@ -9,19 +9,21 @@
 namespace calc {
 namespace {
 
-constexpr int kFirstEngineTeeth = 9;   // column 1
-constexpr int kFirstAxleTeeth = 53;    // row 1
+constexpr int kFirstEngineTeeth = 9;  // column 1
+constexpr int kFirstAxleTeeth = 53;   // row 1
 constexpr int kLastRow = GearChart::kRows - 1;
 constexpr int kLastColumn = GearChart::kColumns - 1;
 
 // The search compares against what the user sees, so it reads the rounded texts back.
-long double Shown(const GearChart& chart, int column, int row) {
+long double Shown(const GearChart& chart, int column, int row)
+{
     return ParseReal(chart.cell(column, row));
 }
 
 }  // namespace
 
-GearChart BuildGearChart() {
+GearChart BuildGearChart()
+{
     GearChart chart;
     for (int row = 1; row <= kLastRow; ++row) {
         chart.setCell(0, row, "     " + FormatInteger(kFirstAxleTeeth - 1 + row));
@@ -40,17 +42,22 @@ GearChart BuildGearChart() {
 
 void BuildGearChart(GearChart& chart) { chart = BuildGearChart(); }
 
-ChartCell FindNearestRatio(const GearChart& chart, long double target, std::int32_t engineTeeth) {
+ChartCell FindNearestRatio(const GearChart& chart, long double target, std::int32_t engineTeeth)
+{
     // Outside 9 to 19 teeth there is no such column; the column walk below finds the right one
     // from any column inside the table, so an out-of-range count starts from the nearest edge.
     int column = static_cast<int>(std::clamp<std::int64_t>(
         std::int64_t{engineTeeth} - (kFirstEngineTeeth - 1), 1, kLastColumn));
 
-    if (target < Shown(chart, kLastColumn, 1)) return {kLastColumn, 1};
-    if (target > Shown(chart, 1, kLastRow)) return {1, kLastRow};
+    if (target < Shown(chart, kLastColumn, 1))
+        return {kLastColumn, 1};
+    if (target > Shown(chart, 1, kLastRow))
+        return {1, kLastRow};
 
-    while (target > Shown(chart, column, kLastRow)) --column;
-    while (target < Shown(chart, column, 1)) ++column;
+    while (target > Shown(chart, column, kLastRow))
+        --column;
+    while (target < Shown(chart, column, 1))
+        ++column;
 
     // best is deliberately a float while d is extended: of two rows at the same shown distance,
     // the later one wins only when rounding that distance to a float made best larger.

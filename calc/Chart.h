@@ -16,7 +16,10 @@ public:
     static constexpr int kRows = 49;
 
     const std::string& cell(int column, int row) const { return cells_[index(column, row)]; }
-    void setCell(int column, int row, std::string text) { cells_[index(column, row)] = std::move(text); }
+    void setCell(int column, int row, std::string text)
+    {
+        cells_[index(column, row)] = std::move(text);
+    }
 
 private:
     static constexpr int index(int column, int row) { return row * kColumns + column; }

@@ -22,7 +22,8 @@ struct ExtendedBits {
     bool negative;
 };
 
-ExtendedBits BitsOf(long double value) {
+ExtendedBits BitsOf(long double value)
+{
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &value, sizeof bytes);
     ExtendedBits bits;
@@ -97,7 +98,8 @@ constexpr auto kReciprocalsOfPowersOfTen = [] {
     for (int j = 0; j <= kExpansionDigits; ++j) {
         const std::uint64_t divisor = kPowersOfTen[j];
         int l = 0;
-        while ((std::uint64_t{1} << l) < divisor) ++l;
+        while ((std::uint64_t{1} << l) < divisor)
+            ++l;
         const int shift = 62 + l;
         const Wide multiplier = ((Wide{1} << shift) + divisor - 1) / divisor;
         table[static_cast<std::size_t>(j)] = {static_cast<std::uint64_t>(multiplier), shift};
@@ -105,8 +107,10 @@ constexpr auto kReciprocalsOfPowersOfTen = [] {
     return table;
 }();
 
-constexpr std::uint64_t DivideByPowerOfTen(std::uint64_t x, int j) {
-    if (j == 0) return x;
+constexpr std::uint64_t DivideByPowerOfTen(std::uint64_t x, int j)
+{
+    if (j == 0)
+        return x;
     // From 10^1 on the shift is past 64, so the high half of the product is enough, and one 64-bit
     // shift takes the place of a 128-bit one by a varying count.
     const Reciprocal& r = kReciprocalsOfPowersOfTen[static_cast<std::size_t>(j)];
@@ -122,7 +126,8 @@ static_assert(DivideByPowerOfTen(1000000000000000000, 18) == 1);
 static_assert(DivideByPowerOfTen(999999999999999999, 18) == 0);
 
 // Whether dropping bits, given left-aligned, rounds kept up to the next integer, ties to even.
-constexpr bool RoundsUp(std::uint64_t dropped, std::uint64_t kept) {
+constexpr bool RoundsUp(std::uint64_t dropped, std::uint64_t kept)
+{
     return dropped > kIntegerBit || (dropped == kIntegerBit && (kept & 1) != 0);
 }
 
@@ -132,7 +137,8 @@ constexpr bool RoundsUp(std::uint64_t dropped, std::uint64_t kept) {
 // floating-point state at all. False if the product would keep fewer than 2 or more than 63
 // fraction bits, which never happens when n is 18 minus the digit estimate; with at least 2 the
 // result is at most 2^62.
-bool MultiplyByExactPowerOfTen(const ExtendedBits& bits, int n, std::uint64_t& result) {
+bool MultiplyByExactPowerOfTen(const ExtendedBits& bits, int n, std::uint64_t& result)
+{
     // magnitude * 10^n = significand * 5^n * 2^(binaryExponent - 63 + n)
     const Wide product = Wide{bits.significand} * kPowersOfFive[n];
     const auto high = static_cast<std::uint64_t>(product >> 64);
@@ -150,7 +156,8 @@ bool MultiplyByExactPowerOfTen(const ExtendedBits& bits, int n, std::uint64_t& r
             --fractionBits;
         }
     }
-    if (fractionBits < 2 || fractionBits > 63) return false;
+    if (fractionBits < 2 || fractionBits > 63)
+        return false;
     const std::uint64_t whole = significand >> fractionBits;
     result = whole + (RoundsUp(significand << (64 - fractionBits), whole) ? 1 : 0);
     return true;
@@ -158,21 +165,25 @@ bool MultiplyByExactPowerOfTen(const ExtendedBits& bits, int n, std::uint64_t& r
 
 // Far from 1 the factor is no longer exact and the product no longer an easy integer: there the
 // hardware does it, under round to nearest with every exception masked.
-PITWISE_FP_BARRIER std::uint64_t ScaleOnHardware(const long double& value, int n) {
+PITWISE_FP_BARRIER std::uint64_t ScaleOnHardware(const long double& value, int n)
+{
     return static_cast<std::uint64_t>(
         detail::RoundToInt64(detail::ScaleByPowerOfTen(std::fabs(value), n)));
 }
 
-std::uint64_t ExpansionOnHardware(const long double& value, int n) {
+std::uint64_t ExpansionOnHardware(const long double& value, int n)
+{
     detail::NearestRoundingScope scope;
     return ScaleOnHardware(value, n);
 }
 
 // bits are those of a finite value.
 DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, int precision,
-                          int decimals) {
+                          int decimals)
+{
     DecimalForm form;
-    if (bits.biasedExponent == 0) return form;  // zero, negative zero, denormals
+    if (bits.biasedExponent == 0)
+        return form;  // zero, negative zero, denormals
 
     const int binaryExponent = bits.biasedExponent - kExponentBias;
     // 19728 / 65536 is just below log10(2), so the estimate is the digit count or one short (one
@@ -196,8 +207,10 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
     }
 
     int k = exponent + decimals;
-    if (k < 0) return form;
-    if (k > precision) k = precision;
+    if (k < 0)
+        return form;
+    if (k > precision)
+        k = precision;
 
     // The first k digits as an integer, plus one when digit k is 5 or more: half a unit of digit
     // k - 1 added before the cut. A half is judged on the 18-digit expansion, not on the exact
@@ -212,7 +225,8 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
             ++exponent;
         }
     }
-    if (kept == 0) return form;  // rounded away entirely: no sign either
+    if (kept == 0)
+        return form;  // rounded away entirely: no sign either
 
     // The expansion has 18 digits, so what is kept has k of them, or the one after a carry.
     const int count = kept == 1 ? 1 : k;
@@ -227,7 +241,8 @@ DecimalForm ToDecimalForm(const long double& value, const ExtendedBits& bits, in
 // allocating, it starts as a copy of a constant of that fixed size, which takes a few moves, where
 // a copy or fill of a varying count is a library call. Writing the text into it in place, rather
 // than copying it out of a buffer just written a byte at a time, measured about 5 ns faster.
-std::string StringOfLength(std::size_t length) {
+std::string StringOfLength(std::size_t length)
+{
     constexpr std::size_t kInPlace = 15;
     static constexpr char kPlaceholder[kInPlace + 1] = "               ";
     std::string text(kPlaceholder, kInPlace);
@@ -238,7 +253,8 @@ std::string StringOfLength(std::size_t length) {
 // The fixed form when its digits before and after the mark together fit the 18 of the expansion,
 // which every text the program shows does: the value as a whole number of units of the last
 // decimal, split at the mark, written straight into the string.
-std::string ShortFixedText(const DecimalForm& form, int decimals) {
+std::string ShortFixedText(const DecimalForm& form, int decimals)
+{
     const std::uint64_t units =
         form.significand * kPowersOfTen[form.exponent + decimals - form.count];
     const std::uint64_t whole = DivideByPowerOfTen(units, decimals);
@@ -248,7 +264,8 @@ std::string ShortFixedText(const DecimalForm& form, int decimals) {
 
     std::string text = StringOfLength(static_cast<std::size_t>(length));
     char* out = text.data();
-    if (form.negative) *out++ = '-';
+    if (form.negative)
+        *out++ = '-';
     WriteDigits(whole, wholeDigits, out);
     out += wholeDigits;
     if (decimals > 0) {
@@ -259,22 +276,26 @@ std::string ShortFixedText(const DecimalForm& form, int decimals) {
 }
 
 // The exponent form, and fixed forms of more than 18 digits.
-std::string LongText(const DecimalForm& form, int precision, int decimals) {
+std::string LongText(const DecimalForm& form, int precision, int decimals)
+{
     const char mark = DecimalMark();
     // The digits and then zeros, so that the copies below can always take 18 characters.
     char digits[2 * kExpansionDigits];
     std::memset(digits, '0', sizeof digits);
-    if (form.count > 0) WriteDigits(form.significand, form.count, digits);
+    if (form.count > 0)
+        WriteDigits(form.significand, form.count, digits);
 
     // A sign, 18 integer digits, the mark and 18 decimals, with room for the fixed-size copies.
     char text[4 * kExpansionDigits];
     char* out = text;
-    if (form.negative) *out++ = '-';
+    if (form.negative)
+        *out++ = '-';
 
     const int exponent = form.exponent;
     if (exponent > precision) {
         int count = form.count;
-        while (count > 1 && digits[count - 1] == '0') --count;
+        while (count > 1 && digits[count - 1] == '0')
+            --count;
         *out++ = digits[0];
         if (count > 1) {
             *out++ = mark;
@@ -297,7 +318,8 @@ std::string LongText(const DecimalForm& form, int precision, int decimals) {
         out += exponent;
         next = exponent;
     }
-    if (decimals == 0) return std::string(text, out);
+    if (decimals == 0)
+        return std::string(text, out);
     *out++ = mark;
     int leadingZeros = 0;
     if (exponent < 0) {
@@ -310,7 +332,8 @@ std::string LongText(const DecimalForm& form, int precision, int decimals) {
     return std::string(text, out);
 }
 
-std::string ToText(const DecimalForm& form, int precision, int decimals) {
+std::string ToText(const DecimalForm& form, int precision, int decimals)
+{
     if (form.exponent <= precision && form.exponent + decimals <= kExpansionDigits) {
         return ShortFixedText(form, decimals);
     }
@@ -319,7 +342,8 @@ std::string ToText(const DecimalForm& form, int precision, int decimals) {
 
 }  // namespace
 
-std::string FormatFixed(long double value, int precision, int decimals) {
+std::string FormatFixed(long double value, int precision, int decimals)
+{
     // No flag may be left set on return, the caller's included, and nothing below raises one
     // outside a scope that clears its own. Right after the caller's x87 arithmetic, clearing
     // costs less before the work than after it.
@@ -327,11 +351,13 @@ std::string FormatFixed(long double value, int precision, int decimals) {
 
     const ExtendedBits bits = BitsOf(value);
     if (bits.biasedExponent == kInfinityExponent) {
-        if (bits.significand == kIntegerBit) return bits.negative ? "-INF" : "INF";
+        if (bits.significand == kIntegerBit)
+            return bits.negative ? "-INF" : "INF";
         return "NAN";
     }
     // An unnormal (biased exponent set, integer bit clear) is no number the hardware computes with.
-    if (bits.biasedExponent != 0 && (bits.significand & kIntegerBit) == 0) return "NAN";
+    if (bits.biasedExponent != 0 && (bits.significand & kIntegerBit) == 0)
+        return "NAN";
 
     precision = precision < 2 ? 2 : (precision > kExpansionDigits ? kExpansionDigits : precision);
     decimals = decimals < 0 ? 0 : (decimals > kExpansionDigits ? kExpansionDigits : decimals);

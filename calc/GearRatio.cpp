@@ -10,7 +10,8 @@ constexpr float kInchesPerMinutePerMph = 1056.0f;
 constexpr long double kKilometresPerMile = 1.609344L;
 
 // The ratio is always recomputed from the tooth counts, never read back from its rounded text.
-long double ExactRatio(std::int32_t engineTeeth, std::int32_t axleTeeth) {
+long double ExactRatio(std::int32_t engineTeeth, std::int32_t axleTeeth)
+{
     return Divide(static_cast<long double>(axleTeeth), static_cast<long double>(engineTeeth));
 }
 
@@ -18,7 +19,8 @@ long double ExactRatio(std::int32_t engineTeeth, std::int32_t axleTeeth) {
 
 void GearRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
                      const TireCircumference& tire, const TireCircumference& newTire,
-                     const GearSink& sink) {
+                     const GearSink& sink)
+{
     const float tc = TireValue(tire);
 
     const long double ratio = ExactRatio(engineTeeth, axleTeeth);
@@ -33,7 +35,8 @@ void GearRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int3
 
 void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
                         const TireCircumference& tire, const TireCircumference& newTire,
-                        const GearSink& sink) {
+                        const GearSink& sink)
+{
     const float tc = TireValue(tire);
     const float ntc = TireValue(newTire);
     // The quotient is kept as a float, so the new ratio carries its 24-bit rounding.
@@ -46,7 +49,8 @@ void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
 }
 
 long double RoadSpeed(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
-                      float tireInches) {
+                      float tireInches)
+{
     // One operation at a time, each rounded to extended, in this order: reordering them changes
     // the last bits of the speed.
     long double speed = Divide(static_cast<long double>(rpm), ExactRatio(engineTeeth, axleTeeth));
@@ -54,7 +58,10 @@ long double RoadSpeed(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int
     return Divide(speed, kInchesPerMinutePerMph);
 }
 
-long double KilometresPerHour(long double milesPerHour) { return milesPerHour * kKilometresPerMile; }
+long double KilometresPerHour(long double milesPerHour)
+{
+    return milesPerHour * kKilometresPerMile;
+}
 
 std::string SpeedText(long double speed) { return FormatFixed(speed, 7, 3); }
 

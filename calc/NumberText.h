@@ -1,7 +1,7 @@
 #pragma once
 // Number texts: every real result shown by the program is made by FormatFixed, every number read
-// back goes through ParseReal or ParseInteger, and integers are written by FormatInteger. They share
-// one decimal mark and never write or accept a thousands separator.
+// back goes through ParseReal or ParseInteger, and integers are written by FormatInteger. They
+// share one decimal mark and never write or accept a thousands separator.
 //
 // The rounding is the program's own, not the C library's: the magnitude is rounded to
 // min(digits before the point + decimals, precision) significant digits, halves away from zero,

@@ -14,14 +14,16 @@ constexpr int kExponentStop = 500;
 
 // A text the real reader rejects: like every return from the real conversions, no flag is left
 // set, the caller's included.
-[[noreturn]] void ThrowInvalidReal(std::string_view text) {
+[[noreturn]] void ThrowInvalidReal(std::string_view text)
+{
     detail::ClearExceptionFlags();
     detail::ThrowConversionError(text, "floating point value");
 }
 
 // v := v * 10 + digit as two rounded operations, then the scaling shared with FormatFixed.
 PITWISE_FP_BARRIER long double AccumulateAndScale(const char* digits, int count, int scale,
-                                                 bool negative) {
+                                                  bool negative)
+{
     long double v = 0;
     for (int i = 0; i < count; ++i) {
         v = v * 10;
@@ -33,18 +35,21 @@ PITWISE_FP_BARRIER long double AccumulateAndScale(const char* digits, int count,
 
 }  // namespace
 
-long double ParseReal(std::string_view text) {
+long double ParseReal(std::string_view text)
+{
     const std::string_view part = text.substr(0, kParsedLength);
     const std::size_t end = part.size();
     const char mark = DecimalMark();
     std::size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < end && part[i] == ' ') ++i;
+        while (i < end && part[i] == ' ')
+            ++i;
     };
 
     skipBlanks();
     bool negative = false;
-    if (i < end && (part[i] == '+' || part[i] == '-')) negative = part[i++] == '-';
+    if (i < end && (part[i] == '+' || part[i] == '-'))
+        negative = part[i++] == '-';
 
     char digits[kParsedLength];
     int count = 0;
@@ -62,20 +67,24 @@ long double ParseReal(std::string_view text) {
             ++fractionDigits;
         }
     }
-    if (!sawMantissa) ThrowInvalidReal(text);
+    if (!sawMantissa)
+        ThrowInvalidReal(text);
 
     int exponent = 0;
     if (i < end && (part[i] == 'E' || part[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
-        if (i < end && (part[i] == '+' || part[i] == '-')) negativeExponent = part[i++] == '-';
+        if (i < end && (part[i] == '+' || part[i] == '-'))
+            negativeExponent = part[i++] == '-';
         while (i < end && IsDigit(part[i]) && exponent < kExponentStop) {
             exponent = exponent * 10 + (part[i++] - '0');
         }
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
     skipBlanks();
-    if (i != end) ThrowInvalidReal(text);
+    if (i != end)
+        ThrowInvalidReal(text);
 
     long double value;
     bool failed;
@@ -84,7 +93,8 @@ long double ParseReal(std::string_view text) {
         value = AccumulateAndScale(digits, count, exponent - fractionDigits, negative);
         failed = scope.overflowedOrInvalid();
     }
-    if (failed) detail::ThrowConversionError(text, "floating point value");
+    if (failed)
+        detail::ThrowConversionError(text, "floating point value");
     return value;
 }
 

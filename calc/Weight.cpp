@@ -10,14 +10,16 @@ constexpr float kPercent = 100.0f;
 
 // The sums are 16-bit and wrap; adding as unsigned 32-bit first keeps even extreme inputs
 // defined, and the low 16 bits come out the same.
-std::int16_t Sum16(std::int32_t a, std::int32_t b) {
+std::int16_t Sum16(std::int32_t a, std::int32_t b)
+{
     return static_cast<std::int16_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
 }  // namespace
 
 void WeightRecalculate(std::int32_t leftFront, std::int32_t rightFront, std::int32_t leftRear,
-                       std::int32_t rightRear, const WeightSink& sink) {
+                       std::int32_t rightRear, const WeightSink& sink)
+{
     const std::int16_t front = Sum16(rightFront, leftFront);
     const std::int16_t rear = Sum16(rightRear, leftRear);
     const std::int16_t left = Sum16(leftRear, leftFront);

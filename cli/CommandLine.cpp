@@ -1,10 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
-#include <iterator>
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -59,9 +59,9 @@ constexpr std::string_view kVersion = "pitwise " PITWISE_VERSION "\n";
 // The window's own options, which QApplication takes from the command line (single dash, the value
 // as the next argument or after "=").
 constexpr std::string_view kQtOptions[] = {
-    "display",  "geometry",        "platform",    "platformpluginpath", "platformtheme",
-    "plugin",   "qmljsdebugger",   "qwindowgeometry", "qwindowicon",    "qwindowtitle",
-    "reverse",  "session",         "style",       "stylesheet",         "widgetcount",
+    "display", "geometry",      "platform",        "platformpluginpath", "platformtheme",
+    "plugin",  "qmljsdebugger", "qwindowgeometry", "qwindowicon",        "qwindowtitle",
+    "reverse", "session",       "style",           "stylesheet",         "widgetcount",
 };
 
 // The limits of the window's spin edits.
@@ -90,28 +90,34 @@ struct BadArgument {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool AllDigits(std::string_view text)
+{
+    return !text.empty()
+           && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Digits only; a value too large for the type counts as beyond any range.
-std::optional<std::int64_t> DecimalValue(std::string_view digits) {
+std::optional<std::int64_t> DecimalValue(std::string_view digits)
+{
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
     return value;
 }
 
-std::int32_t ReadWhole(std::string_view name, std::string_view text, Range range) {
+std::int32_t ReadWhole(std::string_view name, std::string_view text, Range range)
+{
     const std::optional<std::int64_t> value = AllDigits(text) ? DecimalValue(text) : std::nullopt;
     if (!value || *value < range.lowest || *value > range.highest) {
-        Fail(std::string(name) + " must be a whole number from " + std::to_string(range.lowest) +
-             " to " + std::to_string(range.highest) + ", not " + Quoted(text));
+        Fail(std::string(name) + " must be a whole number from " + std::to_string(range.lowest)
+             + " to " + std::to_string(range.highest) + ", not " + Quoted(text));
     }
     return static_cast<std::int32_t>(*value);
 }
 
-[[noreturn]] void FailTireForm(std::string_view name, std::string_view text) {
+[[noreturn]] void FailTireForm(std::string_view name, std::string_view text)
+{
     Fail(std::string(name) +
          " must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
          "them (\"33 1/16\", \"33\"), not " + Quoted(text));
@@ -126,39 +132,51 @@ struct WrittenTire {
 
 // The field's text ("33 1/16", "33  ") with a whole part of any length, so that one beyond the
 // field's range is told as out of range rather than as a wrong form.
-std::optional<WrittenTire> ReadFieldText(std::string_view text) {
+std::optional<WrittenTire> ReadFieldText(std::string_view text)
+{
     const auto blank = text.find(' ');
-    if (blank == std::string_view::npos || !AllDigits(text.substr(0, blank))) return std::nullopt;
+    if (blank == std::string_view::npos || !AllDigits(text.substr(0, blank)))
+        return std::nullopt;
     // The fraction goes through the field's own table, behind a whole part the table accepts.
     const std::string probe = std::to_string(kLowestTireInches) + std::string(text.substr(blank));
     const std::optional<calc::TireInches> fraction = calc::ReadTireText(probe);
-    if (!fraction) return std::nullopt;
+    if (!fraction)
+        return std::nullopt;
     return WrittenTire{DecimalValue(text.substr(0, blank)), fraction->sixteenths};
 }
 
 // A decimal ("33.0625", "33") with "." or the decimal mark, that is a whole number of sixteenths.
-std::optional<WrittenTire> ReadDecimal(std::string_view text, char mark) {
+std::optional<WrittenTire> ReadDecimal(std::string_view text, char mark)
+{
     const auto point = text.find_first_of(std::string{'.', mark});
     const std::string_view whole = text.substr(0, point);
-    if (!AllDigits(whole)) return std::nullopt;
-    if (point == std::string_view::npos) return WrittenTire{DecimalValue(whole), 0};
+    if (!AllDigits(whole))
+        return std::nullopt;
+    if (point == std::string_view::npos)
+        return WrittenTire{DecimalValue(whole), 0};
 
     std::string_view decimals = text.substr(point + 1);
-    if (!AllDigits(decimals)) return std::nullopt;
+    if (!AllDigits(decimals))
+        return std::nullopt;
     // A sixteenth is 0.0625, so every whole number of them has at most four decimals.
     decimals = decimals.substr(0, decimals.find_last_not_of('0') + 1);
-    if (decimals.size() > 4) return std::nullopt;
+    if (decimals.size() > 4)
+        return std::nullopt;
     std::string tenThousandths(decimals);
     tenThousandths.resize(4, '0');
     const std::int64_t sixteenths = *DecimalValue(tenThousandths) * kSixteenthsPerInch;
-    if (sixteenths % 10000 != 0) return std::nullopt;
+    if (sixteenths % 10000 != 0)
+        return std::nullopt;
     return WrittenTire{DecimalValue(whole), static_cast<std::int32_t>(sixteenths / 10000)};
 }
 
-calc::TireCircumference ReadTire(std::string_view name, std::string_view text, char mark) {
+calc::TireCircumference ReadTire(std::string_view name, std::string_view text, char mark)
+{
     std::optional<WrittenTire> tire = ReadFieldText(text);
-    if (!tire) tire = ReadDecimal(text, mark);
-    if (!tire) FailTireForm(name, text);
+    if (!tire)
+        tire = ReadDecimal(text, mark);
+    if (!tire)
+        FailTireForm(name, text);
     if (!tire->whole || *tire->whole < kLowestTireInches || *tire->whole > kHighestTireInches) {
         Fail(std::string(name) + " must be from 10 to 99 15/16 inches, not " + Quoted(text));
     }
@@ -166,12 +184,16 @@ calc::TireCircumference ReadTire(std::string_view name, std::string_view text, c
 }
 
 // One ASCII character that cannot be taken for part of a number or for a gap between numbers.
-char ReadDecimalMark(std::string_view text) {
-    const bool usable = text.size() == 1 && text[0] > ' ' && text[0] < 0x7F &&
-                        std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
+char ReadDecimalMark(std::string_view text)
+{
+    const bool usable =
+        text.size() == 1 && text[0] > ' ' && text[0] < 0x7F
+        && std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
     if (!usable) {
-        Fail("--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
-             "\"-\" or a blank, not " + Quoted(text));
+        Fail(
+            "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
+            "\"-\" or a blank, not "
+            + Quoted(text));
     }
     return text[0];
 }
@@ -187,14 +209,17 @@ struct Arguments {
 
 // Options may stand anywhere; a word starting with one dash ("-5") is an argument, so that a
 // negative number is told as out of range.
-Arguments Split(std::span<const std::string_view> args) {
+Arguments Split(std::span<const std::string_view> args)
+{
     Arguments split;
     const auto take = [&](std::size_t& i, std::string_view option, std::string_view needs) {
-        if (i + 1 >= args.size()) Fail(std::string(option) + " needs " + std::string(needs));
+        if (i + 1 >= args.size())
+            Fail(std::string(option) + " needs " + std::string(needs));
         return args[++i];
     };
     const auto once = [](bool given, std::string_view option) {
-        if (given) Fail(std::string(option) + " is given twice");
+        if (given)
+            Fail(std::string(option) + " is given twice");
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -221,29 +246,34 @@ Arguments Split(std::span<const std::string_view> args) {
     return split;
 }
 
-void ExpectCount(const Arguments& split, std::size_t fewest, std::size_t most, std::string_view form) {
+void ExpectCount(const Arguments& split, std::size_t fewest, std::size_t most,
+                 std::string_view form)
+{
     const std::size_t count = split.words.size() - 1;
     if (count < fewest || count > most) {
-        Fail(std::string(split.words[0]) + " takes " + std::string(form) + ", not " +
-             std::to_string(count) + (count == 1 ? " argument" : " arguments"));
+        Fail(std::string(split.words[0]) + " takes " + std::string(form) + ", not "
+             + std::to_string(count) + (count == 1 ? " argument" : " arguments"));
     }
 }
 
-void ExpectNoChartOptions(const Arguments& split) {
+void ExpectNoChartOptions(const Arguments& split)
+{
     if (split.speed || split.format) {
-        Fail(std::string(split.speed ? "--speed" : "--format") + " is for chart only, not " +
-             std::string(split.words[0]));
+        Fail(std::string(split.speed ? "--speed" : "--format") + " is for chart only, not "
+             + std::string(split.words[0]));
     }
 }
 
-void Line(std::string& out, std::string_view label, std::string_view text) {
+void Line(std::string& out, std::string_view label, std::string_view text)
+{
     out += label;
     out += ": ";
     out += text;
     out += '\n';
 }
 
-std::string Gear(const Arguments& split, char mark) {
+std::string Gear(const Arguments& split, char mark)
+{
     ExpectNoChartOptions(split);
     ExpectCount(split, 4, 5, "EG AG RPM TIRE [NEWTIRE]");
     const std::vector<std::string_view>& words = split.words;
@@ -251,11 +281,13 @@ std::string Gear(const Arguments& split, char mark) {
     const std::int32_t axleTeeth = ReadWhole("AG", words[2], kAxleTeeth);
     const std::int32_t rpm = ReadWhole("RPM", words[3], kRpm);
     const calc::TireCircumference tire = ReadTire("TIRE", words[4], mark);
-    const calc::TireCircumference newTire = words.size() > 5 ? ReadTire("NEWTIRE", words[5], mark) : tire;
+    const calc::TireCircumference newTire =
+        words.size() > 5 ? ReadTire("NEWTIRE", words[5], mark) : tire;
 
     std::map<calc::GearText, std::string> texts;
-    calc::GearRecalculate(engineTeeth, axleTeeth, rpm, tire, newTire,
-                          [&](calc::GearText field, const std::string& text) { texts[field] = text; });
+    calc::GearRecalculate(
+        engineTeeth, axleTeeth, rpm, tire, newTire,
+        [&](calc::GearText field, const std::string& text) { texts[field] = text; });
     std::string out;
     Line(out, "Ratio", texts.at(calc::GearText::Ratio));
     Line(out, "Speed in mph", texts.at(calc::GearText::Speed));
@@ -267,7 +299,8 @@ std::string Gear(const Arguments& split, char mark) {
     return out;
 }
 
-std::string Weight(const Arguments& split) {
+std::string Weight(const Arguments& split)
+{
     ExpectNoChartOptions(split);
     ExpectCount(split, 4, 4, "LF RF LR RR");
     const std::vector<std::string_view>& words = split.words;
@@ -282,16 +315,20 @@ std::string Weight(const Arguments& split) {
         {calc::WeightText::Left, "Left %"},
     };
     std::map<calc::WeightText, std::string> texts;
-    calc::WeightRecalculate(leftFront, rightFront, leftRear, rightRear,
-                            [&](calc::WeightText field, const std::string& text) { texts[field] = text; });
+    calc::WeightRecalculate(
+        leftFront, rightFront, leftRear, rightRear,
+        [&](calc::WeightText field, const std::string& text) { texts[field] = text; });
     std::string out;
-    for (const auto& [field, label] : kLabels) Line(out, label, texts.at(field));
+    for (const auto& [field, label] : kLabels)
+        Line(out, label, texts.at(field));
     return out;
 }
 
-std::string Chart(const Arguments& split, char mark) {
+std::string Chart(const Arguments& split, char mark)
+{
     if (split.words.size() > 1) {
-        Fail("chart takes only --speed RPM TIRE and --format csv|text, not " + Quoted(split.words[1]));
+        Fail("chart takes only --speed RPM TIRE and --format csv|text, not "
+             + Quoted(split.words[1]));
     }
     const bool csv = split.format == "csv";
     if (split.format && !csv && split.format != "text") {
@@ -309,7 +346,10 @@ std::string Chart(const Arguments& split, char mark) {
 // calc's decimal mark is process-wide; tests run many command lines in one process.
 class DecimalMarkForRun {
 public:
-    explicit DecimalMarkForRun(char mark) : saved_(calc::DecimalMark()) { calc::SetDecimalMark(mark); }
+    explicit DecimalMarkForRun(char mark) : saved_(calc::DecimalMark())
+    {
+        calc::SetDecimalMark(mark);
+    }
     ~DecimalMarkForRun() { calc::SetDecimalMark(saved_); }
     DecimalMarkForRun(const DecimalMarkForRun&) = delete;
     DecimalMarkForRun& operator=(const DecimalMarkForRun&) = delete;
@@ -318,25 +358,35 @@ private:
     char saved_;
 };
 
-std::string Results(std::span<const std::string_view> args, char regionalDecimalMark) {
+std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
+{
     const Arguments split = Split(args);
-    if (split.help) return std::string(kHelp);
-    if (split.version) return std::string(kVersion);
+    if (split.help)
+        return std::string(kHelp);
+    if (split.version)
+        return std::string(kVersion);
 
     const char mark = split.decimalMark ? ReadDecimalMark(*split.decimalMark) : regionalDecimalMark;
     const DecimalMarkForRun forRun(mark);
-    if (split.words.empty()) Fail("no command (see pitwise --help)");
+    if (split.words.empty())
+        Fail("no command (see pitwise --help)");
     const std::string_view command = split.words[0];
-    if (command == "gear") return Gear(split, mark);
-    if (command == "weight") return Weight(split);
-    if (command == "chart") return Chart(split, mark);
+    if (command == "gear")
+        return Gear(split, mark);
+    if (command == "weight")
+        return Weight(split);
+    if (command == "chart")
+        return Chart(split, mark);
     Fail("unknown command " + Quoted(command) + " (see pitwise --help)");
 }
 
-bool AsksForWindow(std::span<const std::string_view> args) {
-    if (args.empty()) return true;
+bool AsksForWindow(std::span<const std::string_view> args)
+{
+    if (args.empty())
+        return true;
     const std::string_view first = args[0];
-    if (first.size() < 2 || first[0] != '-' || first[1] == '-') return false;
+    if (first.size() < 2 || first[0] != '-' || first[1] == '-')
+        return false;
     std::string_view name = first.substr(1);
     name = name.substr(0, name.find('='));
     return std::ranges::find(kQtOptions, name) != std::end(kQtOptions);
@@ -345,8 +395,10 @@ bool AsksForWindow(std::span<const std::string_view> args) {
 }  // namespace
 
 std::optional<int> Run(std::span<const std::string_view> args, char regionalDecimalMark,
-                       std::ostream& out, std::ostream& err) {
-    if (AsksForWindow(args)) return std::nullopt;
+                       std::ostream& out, std::ostream& err)
+{
+    if (AsksForWindow(args))
+        return std::nullopt;
     std::string results;
     try {
         results = Results(args, regionalDecimalMark);

@@ -30,7 +30,8 @@ struct CallerSettings {
     bool isDefault() const { return rounding == FE_TONEAREST && !traps; }
 };
 
-inline CallerSettings SettingsFromByte(unsigned char byte) {
+inline CallerSettings SettingsFromByte(unsigned char byte)
+{
     static constexpr int kRoundings[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
     CallerSettings settings;
     settings.mark = (byte & 1) ? ',' : '.';
@@ -42,7 +43,8 @@ inline CallerSettings SettingsFromByte(unsigned char byte) {
 inline constexpr int kTrapped = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // Printable form of a text with control and 8-bit bytes escaped, for reports.
-inline std::string Escaped(std::string_view text) {
+inline std::string Escaped(std::string_view text)
+{
     std::string out;
     for (unsigned char c : text) {
         if (c >= 32 && c < 127 && c != '\\') {
@@ -56,7 +58,8 @@ inline std::string Escaped(std::string_view text) {
     return out;
 }
 
-[[noreturn]] inline void Fail(const char* format, ...) {
+[[noreturn]] inline void Fail(const char* format, ...)
+{
     // The report must not trip over a trap the conversion left unmasked.
     fedisableexcept(FE_ALL_EXCEPT);
     feclearexcept(FE_ALL_EXCEPT);
@@ -73,14 +76,17 @@ inline std::string Escaped(std::string_view text) {
 // defaults back at the end, so that the fuzzer's own arithmetic always runs on the defaults.
 class CallerEnvironment {
 public:
-    explicit CallerEnvironment(const CallerSettings& settings) : settings_(settings) {
+    explicit CallerEnvironment(const CallerSettings& settings) : settings_(settings)
+    {
         feclearexcept(FE_ALL_EXCEPT);
         std::fesetround(settings.rounding);
-        if (settings.traps) feenableexcept(kTrapped);
+        if (settings.traps)
+            feenableexcept(kTrapped);
     }
     CallerEnvironment(const CallerEnvironment&) = delete;
     CallerEnvironment& operator=(const CallerEnvironment&) = delete;
-    ~CallerEnvironment() {
+    ~CallerEnvironment()
+    {
         fedisableexcept(FE_ALL_EXCEPT);
         std::fesetround(FE_TONEAREST);
         feclearexcept(FE_ALL_EXCEPT);
@@ -91,12 +97,14 @@ public:
     // next floating-point instruction. checkFlags is false for an argument outside the
     // conversion's domain (a NaN, an infinity), where clear flags are not promised.
     void checkHandedBack(const char* conversion, std::string_view input,
-                         bool checkFlags = true) const {
+                         bool checkFlags = true) const
+    {
         const int flags = std::fetestexcept(FE_ALL_EXCEPT);
         const int trapped = fegetexcept();
         const int rounding = std::fegetround();
         if (checkFlags && flags != 0)
-            Fail("%s('%s') left exception flags 0x%X set", conversion, Escaped(input).c_str(), flags);
+            Fail("%s('%s') left exception flags 0x%X set", conversion, Escaped(input).c_str(),
+                 flags);
         if (trapped != (settings_.traps ? kTrapped : 0))
             Fail("%s('%s') left the unmasked exceptions 0x%X, the caller had 0x%X", conversion,
                  Escaped(input).c_str(), trapped, settings_.traps ? kTrapped : 0);
@@ -111,13 +119,15 @@ private:
 
 // The message both parsers carry, as what() can show it: cut to 255 characters, and ending at
 // the first NUL of the text because what() is a C string.
-inline std::string ExpectedMessage(std::string_view text, const char* kind) {
+inline std::string ExpectedMessage(std::string_view text, const char* kind)
+{
     std::string message = "'" + std::string(text) + "' is not a valid " + kind + " value";
     message.resize(std::min<std::size_t>(message.size(), 255));
     return message.substr(0, message.find('\0'));
 }
 
-inline void CheckMessage(const char* what, std::string_view text, const char* kind) {
+inline void CheckMessage(const char* what, std::string_view text, const char* kind)
+{
     const std::string expected = ExpectedMessage(text, kind);
     if (expected != what)
         Fail("message for '%s' is \"%s\", expected \"%s\"", Escaped(text).c_str(),

@@ -48,7 +48,8 @@ struct Input {
     std::string description;
 };
 
-Input ReadInput(const std::uint8_t* data, std::size_t size) {
+Input ReadInput(const std::uint8_t* data, std::size_t size)
+{
     std::uint8_t bytes[kInputSize] = {};
     std::memcpy(bytes, data, std::min(size, kInputSize));
     Input input;
@@ -67,7 +68,8 @@ Input ReadInput(const std::uint8_t* data, std::size_t size) {
     input.decimals = static_cast<std::int32_t>(decimals);
 
     char text[128];
-    std::snprintf(text, sizeof text, "FormatFixed(%04X%02X%02X%02X%02X%02X%02X%02X%02X [%.21Lg], %d, %d) mark '%c'",
+    std::snprintf(text, sizeof text,
+                  "FormatFixed(%04X%02X%02X%02X%02X%02X%02X%02X%02X [%.21Lg], %d, %d) mark '%c'",
                   static_cast<unsigned>(signExponent), bytes[8], bytes[7], bytes[6], bytes[5],
                   bytes[4], bytes[3], bytes[2], bytes[1], input.value, input.precision,
                   input.decimals, input.settings.mark);
@@ -75,7 +77,8 @@ Input ReadInput(const std::uint8_t* data, std::size_t size) {
     return input;
 }
 
-std::string Format(const Input& input, long double value, const fuzz::CallerSettings& settings) {
+std::string Format(const Input& input, long double value, const fuzz::CallerSettings& settings)
+{
     std::string text;
     fuzz::CallerEnvironment environment(settings);
     try {
@@ -89,7 +92,8 @@ std::string Format(const Input& input, long double value, const fuzz::CallerSett
     return text;
 }
 
-std::optional<long double> Parse(const std::string& text) {
+std::optional<long double> Parse(const std::string& text)
+{
     try {
         return calc::ParseReal(text);
     } catch (const calc::ConversionError& error) {
@@ -100,17 +104,20 @@ std::optional<long double> Parse(const std::string& text) {
     }
 }
 
-bool AllDigits(std::string_view s) {
+bool AllDigits(std::string_view s)
+{
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string WithoutMinus(const std::string& text) {
+std::string WithoutMinus(const std::string& text)
+{
     return !text.empty() && text[0] == '-' ? text.substr(1) : text;
 }
 
 // What is wrong with the text's shape; empty when nothing is.
 std::string ShapeFault(const std::string& text, char mark, int precision, int decimals,
-                       bool negativeValue) {
+                       bool negativeValue)
+{
     const bool minus = !text.empty() && text[0] == '-';
     const std::string body = minus ? text.substr(1) : text;
     std::string significant;
@@ -124,13 +131,14 @@ std::string ShapeFault(const std::string& text, char mark, int precision, int de
             const std::string fraction = mantissa.substr(2);
             if (mantissa[1] != mark || fraction.empty() || !AllDigits(fraction))
                 return "the exponent form's digits are not one digit, the mark and more digits";
-            if (fraction.back() == '0') return "the exponent form has trailing zeros";
+            if (fraction.back() == '0')
+                return "the exponent form has trailing zeros";
             significant = mantissa.substr(0, 1) + fraction;
         } else {
             significant = mantissa;
         }
-        if (exponent.empty() || exponent.size() > 5 || !AllDigits(exponent) ||
-            (exponent.size() > 1 && exponent[0] == '0'))
+        if (exponent.empty() || exponent.size() > 5 || !AllDigits(exponent)
+            || (exponent.size() > 1 && exponent[0] == '0'))
             return "the exponent is not plain decimal digits";
         if (std::stol(exponent) + 1 <= precision)
             return "the exponent form is used for no more integer digits than the precision";
@@ -141,9 +149,11 @@ std::string ShapeFault(const std::string& text, char mark, int precision, int de
             return "the integer digits are not \"0\" or digits without a leading zero";
         std::string fraction;
         if (decimals == 0) {
-            if (point != std::string::npos) return "a separator with 0 decimals";
+            if (point != std::string::npos)
+                return "a separator with 0 decimals";
         } else {
-            if (point == std::string::npos) return "no separator";
+            if (point == std::string::npos)
+                return "no separator";
             fraction = body.substr(point + 1);
             if (fraction.size() != static_cast<std::size_t>(decimals) || !AllDigits(fraction))
                 return "not exactly the requested number of decimals after the separator";
@@ -152,9 +162,10 @@ std::string ShapeFault(const std::string& text, char mark, int precision, int de
             return "the fixed form with more integer digits than the precision";
         significant = integer + fraction;
         const std::size_t first = significant.find_first_not_of('0');
-        significant = first == std::string::npos
-                          ? std::string()
-                          : significant.substr(first, significant.find_last_not_of('0') - first + 1);
+        significant =
+            first == std::string::npos
+                ? std::string()
+                : significant.substr(first, significant.find_last_not_of('0') - first + 1);
     }
     if (significant.size() > static_cast<std::size_t>(precision))
         return "more significant digits than the precision";
@@ -165,7 +176,8 @@ std::string ShapeFault(const std::string& text, char mark, int precision, int de
 
 // Decimal exponent D with 10^(D-1) <= |value| < 10^D; near a power of ten it may come out one
 // high, which only loosens the check below.
-long DecimalExponent(long double magnitude) {
+long DecimalExponent(long double magnitude)
+{
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.20Le", magnitude);
     return std::atol(std::strchr(digits, 'e') + 1) + 1;
@@ -179,9 +191,11 @@ struct Decimal {
     bool operator==(const Decimal&) const = default;
 };
 
-Decimal Normalized(std::string digits, long exponent) {
+Decimal Normalized(std::string digits, long exponent)
+{
     const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     digits.erase(0, first);
     const std::size_t last = digits.find_last_not_of('0');
     exponent += static_cast<long>(digits.size() - last - 1);
@@ -190,7 +204,8 @@ Decimal Normalized(std::string digits, long exponent) {
 }
 
 // The magnitude a text of the checked shape shows.
-Decimal Shown(const std::string& text, char mark) {
+Decimal Shown(const std::string& text, char mark)
+{
     std::string body = WithoutMinus(text);
     long exponent = 0;
     if (const std::size_t e = body.find('E'); e != std::string::npos) {
@@ -209,30 +224,38 @@ Decimal Shown(const std::string& text, char mark) {
 // halves away from zero. This is where 62.5 must give "63" and 0.125 with precision 2 "0.13".
 // Returns nothing for any other value.
 std::optional<Decimal> ExactlyRounded(long double magnitude, long decimalExponent, int precision,
-                                      int decimals) {
+                                      int decimals)
+{
     // The inexact flag tells whether the scaling rounded; the pragma keeps the product between
     // clearing and testing it.
 #pragma STDC FENV_ACCESS ON
     const long n = 18 - decimalExponent;
-    if (n < -27 || n > 27) return std::nullopt;
-    const long double power = std::strtold(("1e" + std::to_string(n < 0 ? -n : n)).c_str(), nullptr);
+    if (n < -27 || n > 27)
+        return std::nullopt;
+    const long double power =
+        std::strtold(("1e" + std::to_string(n < 0 ? -n : n)).c_str(), nullptr);
     std::feclearexcept(FE_ALL_EXCEPT);
     const long double scaled = n >= 0 ? magnitude * power : magnitude / power;
     const bool inexact = std::fetestexcept(FE_INEXACT) != 0;
     std::feclearexcept(FE_ALL_EXCEPT);
-    if (inexact || scaled != std::floor(scaled) || scaled >= 1e18L) return std::nullopt;
+    if (inexact || scaled != std::floor(scaled) || scaled >= 1e18L)
+        return std::nullopt;
     const auto expansion = static_cast<std::uint64_t>(scaled);
 
     const long k = std::min<long>(decimalExponent + decimals, precision);
-    if (k < 0) return Decimal{};
+    if (k < 0)
+        return Decimal{};
     std::uint64_t divisor = 1;
-    for (long i = k; i < 18; ++i) divisor *= 10;
+    for (long i = k; i < 18; ++i)
+        divisor *= 10;
     std::uint64_t kept = expansion / divisor;
-    if (k < 18 && (expansion % divisor) * 2 >= divisor) ++kept;
+    if (k < 18 && (expansion % divisor) * 2 >= divisor)
+        ++kept;
     return Normalized(std::to_string(kept), decimalExponent - k);
 }
 
-void CheckNormal(const Input& input, const std::string& text) {
+void CheckNormal(const Input& input, const std::string& text)
+{
     const int precision = std::clamp(input.precision, 2, 18);
     const int decimals = std::clamp(input.decimals, 0, 18);
     const char mark = input.settings.mark;
@@ -274,7 +297,8 @@ void CheckNormal(const Input& input, const std::string& text) {
     // ParseReal looks at the first 63 characters only, so a longer text cannot read back as
     // itself; the shapes above stay far shorter, so this only keeps a fault already reported
     // elsewhere from showing up twice.
-    if (text.size() > kCharactersRead) return;
+    if (text.size() > kCharactersRead)
+        return;
     const std::optional<long double> back = Parse(text);
     if (beyondLargest) {
         if (back)
@@ -287,7 +311,8 @@ void CheckNormal(const Input& input, const std::string& text) {
              Escaped(text).c_str());
     // Up to 15 significant digits the value read back differs from the text by far less than the
     // 18-digit rounding can see, so it rounds to the same digits; with more it need not.
-    if (input.precision > 15) return;
+    if (input.precision > 15)
+        return;
     const std::string again = Format(input, *back, fuzz::CallerSettings{mark});
     if (again != text)
         Fail("%s is '%s', which reads back as %.21Lg, which formats as '%s'",
@@ -296,13 +321,15 @@ void CheckNormal(const Input& input, const std::string& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const Input input = ReadInput(data, size);
     calc::SetDecimalMark(input.settings.mark);
 
     const std::string text = Format(input, input.value, input.settings);
     if (!input.settings.isDefault()) {
-        const std::string plain = Format(input, input.value, fuzz::CallerSettings{input.settings.mark});
+        const std::string plain =
+            Format(input, input.value, fuzz::CallerSettings{input.settings.mark});
         if (plain != text)
             Fail("%s is '%s' under the caller's settings but '%s' under the defaults",
                  input.description.c_str(), Escaped(text).c_str(), Escaped(plain).c_str());
@@ -310,15 +337,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (input.exponentField == 0) {
         const int decimals = std::clamp(input.decimals, 0, 18);
-        const std::string zero = decimals == 0 ? "0" : "0" + std::string(1, input.settings.mark) +
-                                                           std::string(decimals, '0');
+        const std::string zero =
+            decimals == 0 ? "0"
+                          : "0" + std::string(1, input.settings.mark) + std::string(decimals, '0');
         if (text != zero)
             Fail("%s is '%s', expected the zero text '%s'", input.description.c_str(),
                  Escaped(text).c_str(), zero.c_str());
         return 0;
     }
     // Infinities, NaNs and unnormals: only the no-crash, no-throw and same-text checks above.
-    if (!input.finite) return 0;
+    if (!input.finite)
+        return 0;
     CheckNormal(input, text);
     return 0;
 }

@@ -37,38 +37,47 @@ struct RealText {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-RealText ReadRealText(std::string_view text, char mark) {
+RealText ReadRealText(std::string_view text, char mark)
+{
     RealText read;
     text = text.substr(0, std::min(text.size(), kCharactersRead));
     std::size_t i = 0;
     const std::size_t end = text.size();
-    while (i < end && text[i] == ' ') ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) read.negative = text[i++] == '-';
+    while (i < end && text[i] == ' ')
+        ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+        read.negative = text[i++] == '-';
     bool mantissa = false;
-    for (; i < end && IsDigit(text[i]); ++i, mantissa = true) read.digits += text[i];
+    for (; i < end && IsDigit(text[i]); ++i, mantissa = true)
+        read.digits += text[i];
     if (i < end && text[i] == mark) {
         mantissa = true;
-        for (++i; i < end && IsDigit(text[i]); ++i, ++read.fractionDigits) read.digits += text[i];
+        for (++i; i < end && IsDigit(text[i]); ++i, ++read.fractionDigits)
+            read.digits += text[i];
     }
-    if (!mantissa) return read;
+    if (!mantissa)
+        return read;
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        if (i < end && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
         int exponent = 0;
         // Reading stops once the exponent reaches 500, so a further digit is left over.
         for (; i < end && IsDigit(text[i]) && exponent < 500; ++i)
             exponent = exponent * 10 + (text[i] - '0');
         read.exponent = negativeExponent ? -exponent : exponent;
     }
-    while (i < end && text[i] == ' ') ++i;
+    while (i < end && text[i] == ' ')
+        ++i;
     read.wellFormed = i == end;
     return read;
 }
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
 
-std::string Bits(long double value) {
+std::string Bits(long double value)
+{
     unsigned char bytes[10];
     std::memcpy(bytes, &value, sizeof bytes);
     std::string hex;
@@ -84,7 +93,8 @@ struct Outcome {
     std::optional<long double> value;  // empty: ConversionError
 };
 
-Outcome Parse(std::string_view text, const fuzz::CallerSettings& settings) {
+Outcome Parse(std::string_view text, const fuzz::CallerSettings& settings)
+{
     Outcome outcome;
     fuzz::CallerEnvironment environment(settings);
     try {
@@ -102,26 +112,31 @@ Outcome Parse(std::string_view text, const fuzz::CallerSettings& settings) {
     return outcome;
 }
 
-void CheckClose(std::string_view text, long double value, long double reference) {
+void CheckClose(std::string_view text, long double value, long double reference)
+{
     // Beyond the exact range the mantissa is accumulated digit by digit and the powers of ten
     // are products of rounded constants: a few dozen roundings of 2^-64 each, far inside 1e-15.
     const long double tolerance =
         std::fabs(reference) * 1e-15L + 2 * std::numeric_limits<long double>::denorm_min();
-    if (std::fabs(value - reference) <= tolerance) return;
+    if (std::fabs(value - reference) <= tolerance)
+        return;
     // An underflowing text may read as zero.
-    if (value == 0 && std::fabs(reference) < std::numeric_limits<long double>::min()) return;
+    if (value == 0 && std::fabs(reference) < std::numeric_limits<long double>::min())
+        return;
     Fail("ParseReal('%s') is %.21Lg (%s), strtold says %.21Lg (%s)", Escaped(text).c_str(), value,
          Bits(value).c_str(), reference, Bits(reference).c_str());
 }
 
-void CheckValue(std::string_view text, const RealText& read, const Outcome& outcome) {
+void CheckValue(std::string_view text, const RealText& read, const Outcome& outcome)
+{
     std::size_t firstSignificant = read.digits.find_first_not_of('0');
-    const std::string significant =
-        firstSignificant == std::string::npos ? std::string() : read.digits.substr(firstSignificant);
+    const std::string significant = firstSignificant == std::string::npos
+                                        ? std::string()
+                                        : read.digits.substr(firstSignificant);
     const long scale = static_cast<long>(read.exponent) - read.fractionDigits;
-    const std::string reference = (read.negative ? "-" : "") +
-                                  (significant.empty() ? std::string("0") : significant) + "e" +
-                                  std::to_string(scale);
+    const std::string reference = (read.negative ? "-" : "")
+                                  + (significant.empty() ? std::string("0") : significant) + "e"
+                                  + std::to_string(scale);
     const long double expected = std::strtold(reference.c_str(), nullptr);
 
     const bool exact = read.digits.size() <= 19 && std::labs(scale) <= 27;
@@ -144,7 +159,8 @@ void CheckValue(std::string_view text, const RealText& read, const Outcome& outc
         return;
     }
     const long double kSafelyBelowLargest = std::numeric_limits<long double>::max() * (1 - 1e-15L);
-    if (decimalExponent == 4933 && !(std::fabs(expected) <= kSafelyBelowLargest)) return;
+    if (decimalExponent == 4933 && !(std::fabs(expected) <= kSafelyBelowLargest))
+        return;
     if (!outcome.value)
         Fail("ParseReal rejects '%s', which is %s", Escaped(text).c_str(), reference.c_str());
     CheckClose(text, *outcome.value, expected);
@@ -152,8 +168,10 @@ void CheckValue(std::string_view text, const RealText& read, const Outcome& outc
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
     const fuzz::CallerSettings settings = fuzz::SettingsFromByte(data[0]);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     calc::SetDecimalMark(settings.mark);
@@ -165,8 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!settings.isDefault()) {
         const Outcome plain = Parse(text, fuzz::CallerSettings{settings.mark});
-        if (outcome.value.has_value() != plain.value.has_value() ||
-            (outcome.value && !SameBits(*outcome.value, *plain.value)))
+        if (outcome.value.has_value() != plain.value.has_value()
+            || (outcome.value && !SameBits(*outcome.value, *plain.value)))
             Fail("ParseReal('%s') depends on the caller's rounding or traps: %s against %s",
                  Escaped(text).c_str(), outcome.value ? Bits(*outcome.value).c_str() : "error",
                  plain.value ? Bits(*plain.value).c_str() : "error");

@@ -16,22 +16,29 @@ namespace {
 constexpr int kColumns = calc::GearChart::kColumns;
 constexpr int kRows = calc::GearChart::kRows;
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text)
+{
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A table with the chart's headings and no cells yet.
-calc::GearChart WithHeadings(const calc::GearChart& chart) {
+calc::GearChart WithHeadings(const calc::GearChart& chart)
+{
     calc::GearChart table;
-    for (int column = 0; column < kColumns; ++column) table.setCell(column, 0, chart.cell(column, 0));
-    for (int row = 1; row < kRows; ++row) table.setCell(0, row, chart.cell(0, row));
+    for (int column = 0; column < kColumns; ++column)
+        table.setCell(column, 0, chart.cell(column, 0));
+    for (int row = 1; row < kRows; ++row)
+        table.setCell(0, row, chart.cell(0, row));
     return table;
 }
 
-// The marked cell named by its headings, as a sprocket pair: "15 engine teeth, 60 axle teeth: 4.00".
-std::string DescribeCell(const calc::GearChart& chart, calc::ChartCell cell) {
+// The marked cell named by its headings, as a sprocket pair: "15 engine teeth, 60 axle
+// teeth: 4.00".
+std::string DescribeCell(const calc::GearChart& chart, calc::ChartCell cell)
+{
     std::string text(Trimmed(chart.cell(cell.column, 0)));
     text += " engine teeth, ";
     text += Trimmed(chart.cell(0, cell.row));
@@ -40,29 +47,36 @@ std::string DescribeCell(const calc::GearChart& chart, calc::ChartCell cell) {
     return text;
 }
 
-bool IsMarked(const ChartReport& report, int column, int row) {
+bool IsMarked(const ChartReport& report, int column, int row)
+{
     return report.marked && report.marked->column == column && report.marked->row == row;
 }
 
 // Two characters between columns: blanks, or the brackets of the marked cell, which thus leave the
 // columns aligned and the cell's own text whole. The search never marks a heading, so column 0
 // needs no room for a bracket before it.
-std::string GapBefore(const ChartReport& report, int column, int row) {
+std::string GapBefore(const ChartReport& report, int column, int row)
+{
     std::string gap(2, ' ');
-    if (IsMarked(report, column - 1, row)) gap[0] = ']';
-    if (IsMarked(report, column, row)) gap[1] = '[';
+    if (IsMarked(report, column - 1, row))
+        gap[0] = ']';
+    if (IsMarked(report, column, row))
+        gap[1] = '[';
     return gap;
 }
 
 // RFC 4180 allows quotes around any field; they are needed for the separator, quotes and line
 // breaks, and used for outer blanks too because spreadsheets trim those from bare fields.
-std::string CsvField(std::string_view text) {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote) return std::string(text);
+std::string CsvField(std::string_view text)
+{
+    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos
+                       || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quote)
+        return std::string(text);
     std::string field = "\"";
     for (const char c : text) {
-        if (c == '"') field += '"';
+        if (c == '"')
+            field += '"';
         field += c;
     }
     field += '"';
@@ -78,25 +92,29 @@ struct Delimited {
 
 std::string BareField(std::string_view text) { return std::string(text); }
 
-std::string WriteDelimited(const ChartReport& report, const Delimited& form) {
+std::string WriteDelimited(const ChartReport& report, const Delimited& form)
+{
     std::string out;
     const auto line = [&](std::initializer_list<std::string_view> fields) {
         bool first = true;
         for (const std::string_view text : fields) {
-            if (!first) out += form.separator;
+            if (!first)
+                out += form.separator;
             out += form.field(text);
             first = false;
         }
         out += form.lineEnd;
     };
     line({report.title});
-    for (const TitleLine& input : report.inputs) line({input.label, input.text});
+    for (const TitleLine& input : report.inputs)
+        line({input.label, input.text});
     for (const ChartTable& table : report.tables) {
         line({});
         line({table.name});
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
-                if (column > 0) out += form.separator;
+                if (column > 0)
+                    out += form.separator;
                 out += form.field(table.cells.cell(column, row));
             }
             out += form.lineEnd;
@@ -105,7 +123,8 @@ std::string WriteDelimited(const ChartReport& report, const Delimited& form) {
     return out;
 }
 
-void WriteAligned(const ChartReport& report, const ChartTable& table, std::string& out) {
+void WriteAligned(const ChartReport& report, const ChartTable& table, std::string& out)
+{
     std::array<std::size_t, kColumns> widths{};
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
@@ -114,19 +133,22 @@ void WriteAligned(const ChartReport& report, const ChartTable& table, std::strin
     }
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            if (column > 0) out += GapBefore(report, column, row);
+            if (column > 0)
+                out += GapBefore(report, column, row);
             const std::string& text = table.cells.cell(column, row);
             out.append(widths[column] - text.size(), ' ');
             out += text;
         }
-        if (IsMarked(report, kColumns - 1, row)) out += ']';
+        if (IsMarked(report, kColumns - 1, row))
+            out += ']';
         out += '\n';
     }
 }
 
 }  // namespace
 
-ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inputs) {
+ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inputs)
+{
     ChartReport report;
     report.title = "Pitwise gear chart";
 
@@ -153,7 +175,8 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
             const std::int32_t engineTeeth = calc::ParseInteger(chart.cell(column, 0));
             for (int row = 1; row < kRows; ++row) {
                 const std::int32_t axleTeeth = calc::ParseInteger(chart.cell(0, row));
-                const long double speed = calc::RoadSpeed(engineTeeth, axleTeeth, speeds.rpm, tireInches);
+                const long double speed =
+                    calc::RoadSpeed(engineTeeth, axleTeeth, speeds.rpm, tireInches);
                 mph.cells.setCell(column, row, calc::SpeedText(speed));
                 kmh.cells.setCell(column, row, calc::SpeedText(calc::KilometresPerHour(speed)));
             }
@@ -164,17 +187,21 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
     return report;
 }
 
-std::string TabSeparated(const ChartReport& report) {
+std::string TabSeparated(const ChartReport& report)
+{
     return WriteDelimited(report, {'\t', "\n", BareField});
 }
 
-std::string Csv(const ChartReport& report) {
+std::string Csv(const ChartReport& report)
+{
     return WriteDelimited(report, {',', "\r\n", CsvField});
 }
 
-std::string PlainText(const ChartReport& report) {
+std::string PlainText(const ChartReport& report)
+{
     std::string out = report.title + '\n';
-    for (const TitleLine& input : report.inputs) out += input.label + ": " + input.text + '\n';
+    for (const TitleLine& input : report.inputs)
+        out += input.label + ": " + input.text + '\n';
     for (const ChartTable& table : report.tables) {
         out += '\n';
         out += table.name + '\n';

@@ -37,8 +37,12 @@ QImage draw(const QString& source, QSize size)
         if (image.isNull())
             fail(QStringLiteral("cannot read %1").arg(source));
         if (image.size() != size)
-            fail(QStringLiteral("%1 is %2x%3, not %4x%5").arg(source).arg(image.width())
-                     .arg(image.height()).arg(size.width()).arg(size.height()));
+            fail(QStringLiteral("%1 is %2x%3, not %4x%5")
+                     .arg(source)
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(size.width())
+                     .arg(size.height()));
         return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     QSvgRenderer renderer(source);
@@ -92,7 +96,8 @@ int main(int argc, char* argv[])
         rendering.offset = blob.pos();
         const QImage& image = rendering.image;
         for (int y = 0; y < image.height(); ++y)
-            blob.write(reinterpret_cast<const char*>(image.constScanLine(y)), qint64(image.width()) * 4);
+            blob.write(reinterpret_cast<const char*>(image.constScanLine(y)),
+                       qint64(image.width()) * 4);
     }
     blob.close();
 
@@ -103,7 +108,9 @@ int main(int argc, char* argv[])
                               "    .balign 16\n"
                               "    .globl pitwise_picture_data\n"
                               "pitwise_picture_data:\n"
-                              "    .incbin \"" << blob.fileName() << "\"\n"
+                              "    .incbin \""
+                           << blob.fileName()
+                           << "\"\n"
                               // The program's stack stays non-executable.
                               "    .section .note.GNU-stack,\"\",@progbits\n";
     assembly.close();
@@ -119,7 +126,8 @@ int main(int argc, char* argv[])
              "const PictureRendering kPictureRenderings[] = {\n";
     for (const Rendering& rendering : renderings) {
         index << "    {\"" << rendering.name << "\", " << rendering.image.width() << ", "
-              << rendering.image.height() << ", pitwise_picture_data + " << rendering.offset << "},\n";
+              << rendering.image.height() << ", pitwise_picture_data + " << rendering.offset
+              << "},\n";
     }
     index << "};\n\nconst std::size_t kPictureRenderingCount = " << renderings.size()
           << ";\n\n}  // namespace ui\n";

@@ -12,11 +12,11 @@
 
 #include <cstdio>
 
+#include "tests/support/Controls.h"
 #include "ui/Gear.h"
 #include "ui/HelpViewer.h"
 #include "ui/SpeedButton.h"
 #include "ui/Startup.h"
-#include "tests/support/Controls.h"
 
 int main(int argc, char* argv[])
 {

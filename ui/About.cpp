@@ -13,8 +13,8 @@
 #include "ui/Palette.h"
 #include "ui/Picture.h"
 #include "ui/PictureStore.h"
-#include "ui/WindowPlacement.h"
 #include "ui/Startup.h"
+#include "ui/WindowPlacement.h"
 
 namespace ui {
 
@@ -94,13 +94,13 @@ TAboutBox::TAboutBox(QWidget* parent)
     Contact = addLabel(QStringLiteral("Write to them through the Pitwise project"), 88, 108,
                        kMakerColour);
     Contact->setObjectName(QStringLiteral("Contact"));
-    Copyright = addLabel(QStringLiteral("Copyright \u00A9 2026 the Pitwise developers"), 88, 136,
-                         black);
+    Copyright =
+        addLabel(QStringLiteral("Copyright \u00A9 2026 the Pitwise developers"), 88, 136, black);
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Licence = addLabel(QStringLiteral("Licensed under the MIT License"), 88, 156, black);
     Licence->setObjectName(QStringLiteral("Licence"));
-    Comments = addLabel(QStringLiteral("Pictures drawn for Pitwise"), 88, 176,
-                        kPictureCreditColour);
+    Comments =
+        addLabel(QStringLiteral("Pictures drawn for Pitwise"), 88, 176, kPictureCreditColour);
     Comments->setObjectName(QStringLiteral("Comments"));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

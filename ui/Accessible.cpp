@@ -40,7 +40,8 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
     // A spin edit's editor that can be typed into stays Qt's editable line edit.
     if (SpinEdit* owner = spinEditOfEditor(object); owner != nullptr && !owner->editorEnabled())
         return new ReadOnlyFieldAccessible(owner->editor());
-    if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && !label->accessibleName().isEmpty())
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label != nullptr && !label->accessibleName().isEmpty())
         return new ValueLabelAccessible(label);
     return nullptr;
 }

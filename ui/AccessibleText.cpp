@@ -40,12 +40,9 @@ std::pair<int, int> boundaryAt(const QString& text, int offset, QAccessible::Tex
     if (text.isEmpty() || offset < 0 || offset >= text.size())
         return {-1, -1};
     switch (type) {
-    case QAccessible::CharBoundary:
-        return {offset, offset + 1};
-    case QAccessible::WordBoundary:
-        return wordAt(text, offset);
-    default:
-        return {0, int(text.size())};
+    case QAccessible::CharBoundary: return {offset, offset + 1};
+    case QAccessible::WordBoundary: return wordAt(text, offset);
+    default: return {0, int(text.size())};
     }
 }
 
@@ -115,7 +112,8 @@ QString ReadOnlyText::text(int startOffset, int endOffset) const
 {
     const QString shown = shownText();
     startOffset = std::clamp(startOffset, 0, int(shown.size()));
-    endOffset = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, startOffset, int(shown.size()));
+    endOffset =
+        endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, startOffset, int(shown.size()));
     return shown.mid(startOffset, endOffset - startOffset);
 }
 
@@ -129,7 +127,8 @@ QString ReadOnlyText::textBeforeOffset(int offset, QAccessible::TextBoundaryType
         // Past the end, the last piece is the one before.
         if (boundaryType == QAccessible::CharBoundary || boundaryType == QAccessible::WordBoundary)
             before = boundaryAt(shown, size - 1, boundaryType);
-    } else if (const std::pair<int, int> here = boundaryAt(shown, offset, boundaryType); here.first > 0) {
+    } else if (const std::pair<int, int> here = boundaryAt(shown, offset, boundaryType);
+               here.first > 0) {
         before = boundaryAt(shown, here.first - 1, boundaryType);
     }
     return pieceOf(shown, before, startOffset, endOffset);
@@ -168,8 +167,7 @@ QString ReadOnlyText::attributes(int offset, int* startOffset, int* endOffset) c
 
 ReadOnlyFieldAccessible::ReadOnlyFieldAccessible(QLineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
-{
-}
+{}
 
 QLineEdit* ReadOnlyFieldAccessible::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
 
@@ -178,12 +176,9 @@ QString ReadOnlyFieldAccessible::shownText() const { return lineEdit()->text(); 
 QString ReadOnlyFieldAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name:
-        return QAccessibleWidget::text(t) + ResultUnitSuffix(object());
-    case QAccessible::Value:
-        return shownText();
-    default:
-        return QAccessibleWidget::text(t);
+    case QAccessible::Name: return QAccessibleWidget::text(t) + ResultUnitSuffix(object());
+    case QAccessible::Value: return shownText();
+    default: return QAccessibleWidget::text(t);
     }
 }
 
@@ -212,8 +207,7 @@ void* ReadOnlyFieldAccessible::interface_cast(QAccessible::InterfaceType type)
 
 ValueLabelAccessible::ValueLabelAccessible(QLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText)
-{
-}
+{}
 
 QLabel* ValueLabelAccessible::label() const { return static_cast<QLabel*>(widget()); }
 
@@ -222,12 +216,9 @@ QString ValueLabelAccessible::shownText() const { return label()->text(); }
 QString ValueLabelAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name:
-        return label()->accessibleName() + QStringLiteral(": ") + shownText();
-    case QAccessible::Value:
-        return shownText();
-    default:
-        return QAccessibleWidget::text(t);
+    case QAccessible::Name: return label()->accessibleName() + QStringLiteral(": ") + shownText();
+    case QAccessible::Value: return shownText();
+    default: return QAccessibleWidget::text(t);
     }
 }
 

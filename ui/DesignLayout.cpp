@@ -18,7 +18,8 @@ void DesignLayout::apply(const DesignScale& scale) const
         if (!placement.widget)
             continue;
         if (placement.sized)
-            placement.widget->setGeometry(scale.rect(placement.design.topLeft(), placement.design.size()));
+            placement.widget->setGeometry(
+                scale.rect(placement.design.topLeft(), placement.design.size()));
         else
             placement.widget->move(scale.point(placement.design.x(), placement.design.y()));
     }

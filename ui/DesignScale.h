@@ -75,10 +75,10 @@ public:
 
 private:
     DesignScale(double pixelsPerInch, double devicePixelRatio, double layoutFactor)
-        : pixelsPerInch_(pixelsPerInch), devicePixelRatio_(devicePixelRatio),
+        : pixelsPerInch_(pixelsPerInch),
+          devicePixelRatio_(devicePixelRatio),
           layoutFactor_(layoutFactor)
-    {
-    }
+    {}
 
     double pixelsPerInch_ = kDesignPixelsPerInch;
     double devicePixelRatio_ = 1;

@@ -41,17 +41,15 @@ QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, Receiver* 
 }
 
 template <typename Sender, typename Signal, typename Handler>
-    requires(!std::is_member_function_pointer_v<Handler>)
-QMetaObject::Connection ConnectHandler(Sender* sender, Signal signal, QObject* context,
-                                       Handler handler)
+requires(!std::is_member_function_pointer_v<Handler>) QMetaObject::Connection
+    ConnectHandler(Sender* sender, Signal signal, QObject* context, Handler handler)
 {
     // Callable only with the arguments the handler takes, so that Qt hands it just those.
-    return QObject::connect(
-        sender, signal, context,
-        [handler = std::move(handler)](auto... args)
-            -> decltype(std::declval<const Handler&>()(args...), void()) {
-            RunHandler([&] { handler(args...); });
-        });
+    return QObject::connect(sender, signal, context,
+                            [handler = std::move(handler)](auto... args)
+                                -> decltype(std::declval<const Handler&>()(args...), void()) {
+                                RunHandler([&] { handler(args...); });
+                            });
 }
 
 // Rethrows the error that a handler raised during the write that just returned, if any.

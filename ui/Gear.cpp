@@ -105,7 +105,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     nbKart->setFont(windowFont);
     nbKart->insertWidget(kWeightPage, new QWidget(nbKart));
     nbKart->insertWidget(kChartPage, new QWidget(nbKart));
-    gearPage_ = new GearPage(scale_, [this] { return shiftHeld_; }, nbKart);
+    gearPage_ = new GearPage(
+        scale_, [this] { return shiftHeld_; }, nbKart);
     nbKart->insertWidget(kGearPage, gearPage_);
     layOutToolbar();
     alignControls();
@@ -116,7 +117,9 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     connectToolbar();
     keyPreview_ = new KeyPreview(
         this,
-        [this](int, Qt::KeyboardModifiers modifiers) { RunHandler([&] { FormKeyDown(modifiers); }); },
+        [this](int, Qt::KeyboardModifiers modifiers) {
+            RunHandler([&] { FormKeyDown(modifiers); });
+        },
         [this](int, Qt::KeyboardModifiers) { RunHandler([this] { FormKeyUp(); }); });
     HintController::install();
 }
@@ -192,16 +195,14 @@ struct TfGear::ToolbarButton {
 const TfGear::ToolbarButton TfGear::kToolbar[] = {
     {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit",
      &TfGear::SpeedButton1Click},
-    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear",
-     &TfGear::sbDataClick},
+    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear", &TfGear::sbDataClick},
     {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart",
      &TfGear::sbChartClick},
-    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage",
-     "glyph-weight", &TfGear::About1Click},
+    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage", "glyph-weight",
+     &TfGear::About1Click},
     {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help",
      &TfGear::SpeedButton2Click},
-    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about",
-     &TfGear::spHelpClick},
+    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about", &TfGear::spHelpClick},
 };
 
 // The toolbar's keyboard stand-ins: F1 for Help, as everywhere, then F2 to F5 for the buttons from
@@ -244,7 +245,8 @@ void TfGear::layOutToolbar()
         SpeedButton* button = this->*entry.member;
         button->setFont(buttonFont);
         button->setGlyphSize(scale_(kDesignGlyphSize));
-        button->setGeometry(scale_.rect(x, kDesignButtonTop, kDesignButtonWidth, kDesignButtonHeight));
+        button->setGeometry(
+            scale_.rect(x, kDesignButtonTop, kDesignButtonWidth, kDesignButtonHeight));
         x += kDesignButtonWidth;
     }
 }
@@ -387,10 +389,7 @@ void TfGear::SpeedButton2Click()
     help_.show(0);
 }
 
-void TfGear::spHelpClick()
-{
-    BringToFront(aboutBox());
-}
+void TfGear::spHelpClick() { BringToFront(aboutBox()); }
 
 QWidget* TfGear::firstTabStop(int index)
 {

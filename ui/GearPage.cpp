@@ -27,7 +27,6 @@ constexpr int kRpmAltStep = 100;
 
 const QString kInitialTire = QStringLiteral("33  ");
 
-
 struct Caption {
     const char* text;
     int x, y;
@@ -35,7 +34,7 @@ struct Caption {
 
 // Each with its trailing blanks, as designed.
 constexpr Caption kCaptions[] = {
-    {"Engine Gear:  ", 27, 48}, {"Axle Gear:  ", 47, 80},  {"Tire Cir.:  ", 32, 156},
+    {"Engine Gear:  ", 27, 48}, {"Axle Gear:  ", 47, 80},     {"Tire Cir.:  ", 32, 156},
     {"RPMs:  ", 48, 190},       {"New Tire Cir.:  ", 8, 254}, {"Ratio:  ", 254, 72},
     {"Speed:  ", 248, 188},     {"New Ratio:  ", 287, 254},
 };
@@ -43,7 +42,8 @@ constexpr Caption kCaptions[] = {
 }  // namespace
 
 GearPage::GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent)
-    : QWidget(parent), shiftHeld_(std::move(shiftHeld))
+    : QWidget(parent),
+      shiftHeld_(std::move(shiftHeld))
 {
     setObjectName(QStringLiteral("page2"));
     build();
@@ -73,8 +73,8 @@ void GearPage::build()
     MakeWhiteField(mph);
     mph->setAutoFillBackground(true);
 
-    const auto addSpinEdit = [&](SpinEdit*& field, const char* name, const char* label,
-                                 QRect where, int minValue, int maxValue, int value, int step) {
+    const auto addSpinEdit = [&](SpinEdit*& field, const char* name, const char* label, QRect where,
+                                 int minValue, int maxValue, int value, int step) {
         field = new SpinEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         layout_.place(field, where);
@@ -102,8 +102,8 @@ void GearPage::build()
         layout_.place(button, where);
         button->setAccessibleName(QString::fromLatin1(label));
     };
-    const auto addResult = [&](QLineEdit*& field, const char* name, const char* label,
-                               QRect where, const char* text) {
+    const auto addResult = [&](QLineEdit*& field, const char* name, const char* label, QRect where,
+                               const char* text) {
         field = new ReadOnlyEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         layout_.place(field, where);
@@ -112,8 +112,8 @@ void GearPage::build()
         field->setText(QString::fromLatin1(text));
         field->setAccessibleName(QString::fromLatin1(label));
     };
-    const auto addDecimal = [&](QLabel*& label, const char* name, const char* accessibleName,
-                                int x, int y) {
+    const auto addDecimal = [&](QLabel*& label, const char* name, const char* accessibleName, int x,
+                                int y) {
         label = addLabel(QStringLiteral("33.000"), x, y);
         label->setObjectName(QString::fromLatin1(name));
         label->setAccessibleName(QString::fromLatin1(accessibleName));
@@ -155,7 +155,8 @@ void GearPage::connectHandlers()
     // its limits and the Shift flag's whole inch are the arrows' own.
     const std::pair<TireEdit*, SpinButton*> tires[] = {{eTC, sbTC}, {eNTC, sbNTC}};
     for (const auto& [field, button] : tires) {
-        ConnectHandler(field, &TireEdit::upKeyPressed, this, [this, button] { sbTCUpClick(button); });
+        ConnectHandler(field, &TireEdit::upKeyPressed, this,
+                       [this, button] { sbTCUpClick(button); });
         ConnectHandler(field, &TireEdit::downKeyPressed, this,
                        [this, button] { sbTCDownClick(button); });
     }
@@ -201,8 +202,7 @@ calc::GearSink sinkInto(QLineEdit* ratio, QLineEdit* speed, QLabel* tire, QLabel
 void GearPage::recalculate()
 {
     calc::GearRecalculate(seEG->value(), seAG->value(), seRPM->value(), eTC->circumference(),
-                          eNTC->circumference(),
-                          sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
+                          eNTC->circumference(), sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
 }
 
 void GearPage::seEGChange() { recalculate(); }
@@ -210,8 +210,7 @@ void GearPage::seEGChange() { recalculate(); }
 void GearPage::eNTCChange()
 {
     calc::NewTireRecalculate(seEG->value(), seAG->value(), eTC->circumference(),
-                             eNTC->circumference(),
-                             sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
+                             eNTC->circumference(), sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
 }
 
 void GearPage::sbTCUpClick(SpinButton* sender) { stepTire(sender, true); }

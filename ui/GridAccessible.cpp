@@ -17,7 +17,8 @@ constexpr int kChildCount = kCellCount + GridAccessible::kColumns + GridAccessib
 std::pair<int, int> gridCellOf(int index)
 {
     if (index < kCellCount)
-        return {index % GridAccessible::kColumns + kFixed, index / GridAccessible::kColumns + kFixed};
+        return {index % GridAccessible::kColumns + kFixed,
+                index / GridAccessible::kColumns + kFixed};
     index -= kCellCount;
     if (index < GridAccessible::kColumns)
         return {index + kFixed, 0};
@@ -32,10 +33,7 @@ public:
 
     bool isValid() const override { return !grid_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return grid_ ? grid_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {
@@ -51,15 +49,13 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-        case QAccessible::Value:
-            return CellName(grid_, col_, row_);
+        case QAccessible::Value: return CellName(grid_, col_, row_);
         case QAccessible::Description:
             if (isHeading())
                 return {};
             return QStringLiteral("%1 engine teeth, %2 axle teeth")
                 .arg(CellName(grid_, col_, 0), CellName(grid_, 0, row_));
-        default:
-            return {};
+        default: return {};
         }
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -29,7 +29,7 @@ bool isBareFileName(const QString& name)
 {
     // Backslashes are refused too: a Windows-style path must not pass as a file name here.
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 // The help text, or an empty optional after telling the user why there is none.
@@ -38,7 +38,8 @@ std::optional<QString> readHelpFile(QWidget* owner, const QStringList& searchPat
 {
     if (!isBareFileName(name)) {
         tellUser(owner, QStringLiteral("The help file %1 could not be opened: its name must not "
-                                       "include a folder.").arg(name));
+                                       "include a folder.")
+                            .arg(name));
         return std::nullopt;
     }
 
@@ -53,8 +54,10 @@ std::optional<QString> readHelpFile(QWidget* owner, const QStringList& searchPat
             continue;
         if (info.isDir()) {
             if (fault.isEmpty())
-                fault = QStringLiteral("The help file %1 could not be opened: %2 is a folder, not "
-                                       "a file.").arg(name, QDir::toNativeSeparators(info.filePath()));
+                fault = QStringLiteral(
+                            "The help file %1 could not be opened: %2 is a folder, not "
+                            "a file.")
+                            .arg(name, QDir::toNativeSeparators(info.filePath()));
             continue;
         }
         // Anything but a plain file (a pipe, a device) could block the program when read.
@@ -84,15 +87,16 @@ std::optional<QString> readHelpFile(QWidget* owner, const QStringList& searchPat
 QStringList HelpSearchPath()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder,
-            QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(PITWISE_DATA_DIR_FROM_BIN))),
-            QStringLiteral(PITWISE_DATA_DIR)};
+    return {
+        programFolder,
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(PITWISE_DATA_DIR_FROM_BIN))),
+        QStringLiteral(PITWISE_DATA_DIR)};
 }
 
 Help::Help(QWidget* owner, QStringList searchPath)
-    : owner_(owner), searchPath_(std::move(searchPath))
-{
-}
+    : owner_(owner),
+      searchPath_(std::move(searchPath))
+{}
 
 Help::~Help()
 {
@@ -139,11 +143,12 @@ void HelpViewer::showHelpText(const QString& html, int context)
 bool HelpViewer::isCloseKey(const QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        event->modifiers()
+        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event->key() == Qt::Key_Escape)
         return modifiers == Qt::NoModifier;
     return (event->key() == Qt::Key_W && modifiers == Qt::ControlModifier)
-        || event->matches(QKeySequence::Close);
+           || event->matches(QKeySequence::Close);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event)

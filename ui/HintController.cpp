@@ -13,10 +13,7 @@ namespace {
 
 constexpr char kHintProperty[] = "hint";
 
-QString hintOf(const QWidget* widget)
-{
-    return widget->property(kHintProperty).toString();
-}
+QString hintOf(const QWidget* widget) { return widget->property(kHintProperty).toString(); }
 
 // The deepest visible widget at a position local to widget, widget itself when no child is there,
 // or null when the position lies outside it (the pointer is grabbed by a widget it has left).
@@ -46,7 +43,8 @@ HintController* HintController::install()
     auto* application = QCoreApplication::instance();
     if (!application)
         return nullptr;
-    if (auto* existing = application->findChild<HintController*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* existing =
+            application->findChild<HintController*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     auto* controller = new HintController(application);
     application->installEventFilter(controller);
@@ -64,10 +62,7 @@ HintController::HintController(QObject* parent) : QObject(parent)
 
 QLabel* HintController::hintWindow() const { return hintWindow_; }
 
-bool HintController::hintShown() const
-{
-    return hintWindow_ && hintWindow_->isVisible();
-}
+bool HintController::hintShown() const { return hintWindow_ && hintWindow_->isVisible(); }
 
 bool HintController::eventFilter(QObject* watched, QEvent* event)
 {
@@ -99,9 +94,7 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::KeyPress:
-        cancel();
-        break;
+    case QEvent::KeyPress: cancel(); break;
     case QEvent::Hide:
         if (control_ && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
@@ -109,8 +102,7 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
                 forgetControl();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -178,7 +170,8 @@ void HintController::showHint()
     hintWindow_->setText(hintOf(control_));
     hintWindow_->adjustSize();
     const QPoint bottomLeft = control_->mapToGlobal(QPoint(0, control_->height()));
-    hintWindow_->move(bottomLeft + QPoint(0, DesignScale::ofProgramScreen()(kDesignGapBelowControl)));
+    hintWindow_->move(bottomLeft
+                      + QPoint(0, DesignScale::ofProgramScreen()(kDesignGapBelowControl)));
     hintWindow_->show();
     hintWindow_->raise();
 }

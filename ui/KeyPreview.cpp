@@ -9,7 +9,10 @@
 namespace ui {
 
 KeyPreview::KeyPreview(QWidget* window, Handler keyDown, Handler keyUp)
-    : QObject(window), window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp))
+    : QObject(window),
+      window_(window),
+      keyDown_(std::move(keyDown)),
+      keyUp_(std::move(keyUp))
 {
     if (auto* application = QCoreApplication::instance())
         application->installEventFilter(this);

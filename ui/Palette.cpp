@@ -10,7 +10,8 @@ QPalette DesignPalette(const QColor& window)
     const QColor white(255, 255, 255);
     const QColor navy(0, 0, 128);
     QPalette palette;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QColor& text = group == QPalette::Disabled ? kButtonShadow : black;
         palette.setColor(group, QPalette::Window, window);
         palette.setColor(group, QPalette::WindowText, text);

@@ -7,9 +7,10 @@
 namespace ui {
 
 Picture::Picture(const QString& source, QWidget* parent)
-    : QWidget(parent), source_(source), name_(source.toUtf8())
-{
-}
+    : QWidget(parent),
+      source_(source),
+      name_(source.toUtf8())
+{}
 
 void Picture::paintEvent(QPaintEvent*)
 {

@@ -14,7 +14,8 @@ constexpr int kPressedShift = 1;
 }  // namespace
 
 SpeedButton::SpeedButton(const QString& caption, const QIcon& glyph, int glyphSize, QWidget* parent)
-    : QAbstractButton(parent), glyphSize_(glyphSize)
+    : QAbstractButton(parent),
+      glyphSize_(glyphSize)
 {
     setText(caption);
     setIcon(glyph);
@@ -75,12 +76,11 @@ void SpeedButton::paintEvent(QPaintEvent*)
                  Qt::AlignCenter, mode);
 
     painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     // Centred on the button's height as a single line is.
     const QSizeF captionSize = caption_.size();
-    const QPointF captionAt(left + glyphSize_ + kGlyphSpacing,
-                            middle - captionSize.height() / 2);
+    const QPointF captionAt(left + glyphSize_ + kGlyphSpacing, middle - captionSize.height() / 2);
     painter.drawStaticText(captionAt, caption_);
 }
 

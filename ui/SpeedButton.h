@@ -15,7 +15,8 @@ class SpeedButton : public QAbstractButton {
 
 public:
     // glyphSize: the glyph's side in Qt's logical pixels.
-    SpeedButton(const QString& caption, const QIcon& glyph, int glyphSize, QWidget* parent = nullptr);
+    SpeedButton(const QString& caption, const QIcon& glyph, int glyphSize,
+                QWidget* parent = nullptr);
 
     int glyphSize() const { return glyphSize_; }
     void setGlyphSize(int size);

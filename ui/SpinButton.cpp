@@ -18,11 +18,9 @@ constexpr double kDesignWidth = 15.0;
 constexpr double kArrowWidth = 9.0;
 constexpr double kArrowHeight = 6.0;
 
-
 }  // namespace
 
-SpinButton::SpinButton(QWidget* parent)
-    : QWidget(parent), repeatTimer_(new QTimer(this))
+SpinButton::SpinButton(QWidget* parent) : QWidget(parent), repeatTimer_(new QTimer(this))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -97,7 +95,8 @@ void SpinButton::repeat()
     repeatTimer_->setInterval(kRepeatMs);
     // The handler of a repeat can show the error box; the box takes the mouse, so the press is
     // over rather than repeating underneath it.
-    if (QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != window()) {
+    if (QApplication::activeModalWidget() != nullptr
+        && QApplication::activeModalWidget() != window()) {
         release();
         return;
     }

@@ -97,8 +97,10 @@ bool isTypedCharacter(const QKeyEvent* event)
     if (first < 0x20 || (first >= 0x7f && first < 0xa0))
         return false;
     const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+        event->modifiers()
+        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return modifiers != Qt::ControlModifier
+           && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 bool isAcceptedCharacter(QChar c)
@@ -113,7 +115,9 @@ bool isAcceptedCharacter(QChar c)
 }  // namespace
 
 SpinEdit::SpinEdit(QWidget* parent)
-    : QWidget(parent), editor_(new SpinEditor(this)), buttons_(new SpinButton(this))
+    : QWidget(parent),
+      editor_(new SpinEditor(this)),
+      buttons_(new SpinButton(this))
 {
     editor_->setObjectName(QStringLiteral("editor"));
     buttons_->setObjectName(QStringLiteral("buttons"));
@@ -324,7 +328,9 @@ bool SpinEdit::acceptsInputMethodText(const QInputMethodEvent* event) const
     // Committed text is inserted as it stands, so a control character in it would be a character
     // of the field rather than an editing key: only the characters a number is typed with pass.
     const QString commit = event->commitString();
-    const auto isNumberCharacter = [](QChar c) { return c.unicode() >= 32 && isAcceptedCharacter(c); };
+    const auto isNumberCharacter = [](QChar c) {
+        return c.unicode() >= 32 && isAcceptedCharacter(c);
+    };
     if (!std::all_of(commit.begin(), commit.end(), isNumberCharacter)) {
         QApplication::beep();
         return false;

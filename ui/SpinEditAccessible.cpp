@@ -13,8 +13,7 @@ namespace ui {
 
 SpinEditAccessible::SpinEditAccessible(SpinEdit* field)
     : QAccessibleWidget(field, QAccessible::SpinBox)
-{
-}
+{}
 
 SpinEdit* SpinEditAccessible::field() const { return static_cast<SpinEdit*>(widget()); }
 
@@ -40,12 +39,9 @@ QAccessible::State SpinEditAccessible::state() const
 void* SpinEditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     switch (type) {
-    case QAccessible::ValueInterface:
-        return static_cast<QAccessibleValueInterface*>(this);
-    case QAccessible::TextInterface:
-        return static_cast<QAccessibleTextInterface*>(this);
-    default:
-        return QAccessibleWidget::interface_cast(type);
+    case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface*>(this);
+    case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
+    default: return QAccessibleWidget::interface_cast(type);
     }
 }
 
@@ -60,7 +56,8 @@ void SpinEditAccessible::setCurrentValue(const QVariant& value)
     if (!isNumber)
         return;
     // Clamped here first so that no double is converted outside the integer range.
-    const double clamped = std::clamp(wanted, double(field()->minValue()), double(field()->maxValue()));
+    const double clamped =
+        std::clamp(wanted, double(field()->minValue()), double(field()->maxValue()));
     RunHandler([&] { field()->setValue(int(std::lround(clamped))); });
 }
 
@@ -96,8 +93,7 @@ QStringList SpinEditAccessible::keyBindingsForAction(const QString& actionName) 
 
 SpinButtonAccessible::SpinButtonAccessible(SpinButton* arrows)
     : QAccessibleWidget(arrows, QAccessible::PushButton)
-{
-}
+{}
 
 SpinButton* SpinButtonAccessible::arrows() const { return static_cast<SpinButton*>(widget()); }
 

@@ -251,18 +251,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
-    case Qt::Key_Up:
-        moveCurrent(col_, row_ - 1);
-        break;
-    case Qt::Key_Down:
-        moveCurrent(col_, row_ + 1);
-        break;
-    case Qt::Key_Left:
-        moveCurrent(col_ - 1, row_);
-        break;
-    case Qt::Key_Right:
-        moveCurrent(col_ + 1, row_);
-        break;
+    case Qt::Key_Up: moveCurrent(col_, row_ - 1); break;
+    case Qt::Key_Down: moveCurrent(col_, row_ + 1); break;
+    case Qt::Key_Left: moveCurrent(col_ - 1, row_); break;
+    case Qt::Key_Right: moveCurrent(col_ + 1, row_); break;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp: {
         // The view moves by a page along with the current cell, as far as the ends allow.
@@ -273,15 +265,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         moveCurrent(col_, row_ + step);
         break;
     }
-    case Qt::Key_Home:
-        moveCurrent(kColumns.fixedCount, ctrl ? kRows.fixedCount : row_);
-        break;
-    case Qt::Key_End:
-        moveCurrent(colCount() - 1, ctrl ? rowCount() - 1 : row_);
-        break;
-    default:
-        event->ignore();
-        return;
+    case Qt::Key_Home: moveCurrent(kColumns.fixedCount, ctrl ? kRows.fixedCount : row_); break;
+    case Qt::Key_End: moveCurrent(colCount() - 1, ctrl ? rowCount() - 1 : row_); break;
+    default: event->ignore(); return;
     }
     event->accept();
 }
@@ -382,8 +368,10 @@ void StringGrid::paintCell(QPainter& painter, int col, int row) const
     QColor text = kCellTextColour;
     if (col < kColumns.fixedCount || row < kRows.fixedCount) {
         painter.fillRect(cell, palette().color(QPalette::Button));
-        painter.fillRect(cell.left(), cell.top(), cell.width(), 1, palette().color(QPalette::Light));
-        painter.fillRect(cell.left(), cell.top(), 1, cell.height(), palette().color(QPalette::Light));
+        painter.fillRect(cell.left(), cell.top(), cell.width(), 1,
+                         palette().color(QPalette::Light));
+        painter.fillRect(cell.left(), cell.top(), 1, cell.height(),
+                         palette().color(QPalette::Light));
         text = palette().color(QPalette::ButtonText);
     } else if (col == col_ && row == row_) {
         // The current cell keeps the same colours whether or not the window is active.

@@ -14,9 +14,9 @@
 // with it), Home and End to the first and last scrollable column, Ctrl+Home and Ctrl+End to the
 // first and last cell; a left click selects the cell under the pointer, and while the button is
 // held the current cell follows the pointer (one cell, never a range). A move scrolls the new
-// current cell into view as GridAxis::firstShownFor says, for columns and rows separately. Nothing can be edited,
-// range-selected, sized or moved. Ctrl+C (and the platform's other Copy keys) puts the current
-// cell's text on the clipboard without its leading blanks ("4.00").
+// current cell into view as GridAxis::firstShownFor says, for columns and rows separately. Nothing
+// can be edited, range-selected, sized or moved. Ctrl+C (and the platform's other Copy keys) puts
+// the current cell's text on the clipboard without its leading blanks ("4.00").
 //
 // To assistive technology the grid is a table of the ratio cells with the headings as headers
 // (GridAccessible), and every move of the current cell is announced.

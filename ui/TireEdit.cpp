@@ -31,8 +31,7 @@ void TireEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         emit downKeyPressed();
         return;
-    default:
-        ReadOnlyEdit::keyPressEvent(event);
+    default: ReadOnlyEdit::keyPressEvent(event);
     }
 }
 

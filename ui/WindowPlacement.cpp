@@ -114,8 +114,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
                 Qt::QueuedConnection);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

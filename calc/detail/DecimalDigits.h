@@ -36,7 +36,8 @@ inline constexpr char kDigitPairs[] =
 
 // Writes value as exactly count decimal digits, most significant first, with leading zeros where
 // it has fewer; value < 10^count, count <= 9.
-inline void WriteDigits32(std::uint32_t value, int count, char* out) {
+inline void WriteDigits32(std::uint32_t value, int count, char* out)
+{
     char* p = out + count;
     for (; count >= 2; count -= 2) {
         const std::uint32_t pair = (value % 100) * 2;
@@ -45,18 +46,20 @@ inline void WriteDigits32(std::uint32_t value, int count, char* out) {
         p[0] = kDigitPairs[pair];
         p[1] = kDigitPairs[pair + 1];
     }
-    if (count == 1) *--p = static_cast<char>('0' + value);
+    if (count == 1)
+        *--p = static_cast<char>('0' + value);
 }
 
 // The same for value < 10^count, count <= 18. Nine digits at a time, because below 2^32 the
 // divisions by 100 are cheaper.
-inline void WriteDigits(std::uint64_t value, int count, char* out) {
+inline void WriteDigits(std::uint64_t value, int count, char* out)
+{
     constexpr int kLowDigits = 9;
     if (count > kLowDigits) {
         const std::uint64_t high = value / kPowersOfTen[kLowDigits];
         const int highCount = count - kLowDigits;
-        WriteDigits32(static_cast<std::uint32_t>(value - high * kPowersOfTen[kLowDigits]), kLowDigits,
-                      out + highCount);
+        WriteDigits32(static_cast<std::uint32_t>(value - high * kPowersOfTen[kLowDigits]),
+                      kLowDigits, out + highCount);
         WriteDigits32(static_cast<std::uint32_t>(high), highCount, out);
         return;
     }
@@ -64,9 +67,11 @@ inline void WriteDigits(std::uint64_t value, int count, char* out) {
 }
 
 // The number of decimal digits of value, "0" counting as one.
-inline int UnsignedLength(std::uint32_t value) {
+inline int UnsignedLength(std::uint32_t value)
+{
     int length = 1;
-    while (length < 10 && value >= kPowersOfTen[length]) ++length;
+    while (length < 10 && value >= kPowersOfTen[length])
+        ++length;
     return length;
 }
 

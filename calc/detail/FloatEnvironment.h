@@ -27,7 +27,8 @@ namespace calc::detail {
 
 // Nothing in calc computes on SSE, but flags a caller raised there are cleared too, so that on
 // return no flag at all is set.
-inline void ClearSseFlags() {
+inline void ClearSseFlags()
+{
     std::uint32_t sse;
     asm volatile("stmxcsr %0" : "=m"(sse) : : "memory");
     constexpr std::uint32_t kSseFlags = 0x3F;
@@ -38,11 +39,13 @@ inline void ClearSseFlags() {
 }
 
 // Reading the status word is cheaper than clearing it, and usually nothing is set.
-inline void ClearExceptionFlags() {
+inline void ClearExceptionFlags()
+{
     std::uint16_t status;
     asm volatile("fnstsw %0" : "=a"(status) : : "memory");
     constexpr std::uint16_t kX87Flags = 0x3F;
-    if (status & kX87Flags) asm volatile("fnclex" : : : "memory");
+    if (status & kX87Flags)
+        asm volatile("fnclex" : : : "memory");
     ClearSseFlags();
 }
 
@@ -50,23 +53,28 @@ enum class Watch { Nothing, OverflowAndInvalid };
 
 class NearestRoundingScope {
 public:
-    explicit NearestRoundingScope(Watch watch = Watch::Nothing) {
+    explicit NearestRoundingScope(Watch watch = Watch::Nothing)
+    {
         asm volatile("fnstcw %0" : "=m"(callerControl_) : : "memory");
         // All six exceptions masked, round to nearest, 64-bit significand.
         constexpr std::uint16_t kMaskAll = 0x003F;
         constexpr std::uint16_t kRoundingBits = 0x0C00;
         constexpr std::uint16_t kExtendedPrecision = 0x0300;
-        ownControl_ = static_cast<std::uint16_t>((callerControl_ & ~kRoundingBits) | kMaskAll |
-                                                 kExtendedPrecision);
-        if (ownControl_ != callerControl_) asm volatile("fldcw %0" : : "m"(ownControl_) : "memory");
+        ownControl_ = static_cast<std::uint16_t>((callerControl_ & ~kRoundingBits) | kMaskAll
+                                                 | kExtendedPrecision);
+        if (ownControl_ != callerControl_)
+            asm volatile("fldcw %0" : : "m"(ownControl_) : "memory");
         // The flags are cleared on the way out in any case; clearing them here as well is needed
         // only to tell this scope's overflow from one the caller left flagged.
-        if (watch == Watch::OverflowAndInvalid) asm volatile("fnclex" : : : "memory");
+        if (watch == Watch::OverflowAndInvalid)
+            asm volatile("fnclex" : : : "memory");
     }
 
-    ~NearestRoundingScope() {
+    ~NearestRoundingScope()
+    {
         asm volatile("fnclex" : : : "memory");
-        if (ownControl_ != callerControl_) asm volatile("fldcw %0" : : "m"(callerControl_) : "memory");
+        if (ownControl_ != callerControl_)
+            asm volatile("fldcw %0" : : "m"(callerControl_) : "memory");
         ClearSseFlags();
     }
 
@@ -74,7 +82,8 @@ public:
     NearestRoundingScope& operator=(const NearestRoundingScope&) = delete;
 
     // Since entering a scope that watches them.
-    bool overflowedOrInvalid() const {
+    bool overflowedOrInvalid() const
+    {
         std::uint16_t status;
         asm volatile("fnstsw %0" : "=m"(status) : : "memory");
         constexpr std::uint16_t kInvalid = 0x01;
@@ -88,7 +97,8 @@ private:
 };
 
 // x rounded to an integer in the current rounding mode; x must lie within the int64 range.
-inline std::int64_t RoundToInt64(long double x) {
+inline std::int64_t RoundToInt64(long double x)
+{
     std::int64_t result;
     asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
     return result;
@@ -100,7 +110,8 @@ enum class Watch { Nothing, OverflowAndInvalid };
 
 class NearestRoundingScope {
 public:
-    explicit NearestRoundingScope(Watch = Watch::Nothing) {
+    explicit NearestRoundingScope(Watch = Watch::Nothing)
+    {
         std::feclearexcept(FE_ALL_EXCEPT);
         std::feholdexcept(&saved_);
         std::fesetround(FE_TONEAREST);

@@ -29,7 +29,8 @@ inline constexpr long double kBinaryPowersOfTen[10] = {
 // built from an exact 10^(m mod 8) and the constants for the set bits of m / 8, lowest first.
 // Exact for |n| <= 27 up to the final rounding. Both callers keep |n| below 2 * 4096 + 1000, so
 // after the first step m / 8 fits the table.
-inline long double ScaleByPowerOfTen(long double value, int n) {
+inline long double ScaleByPowerOfTen(long double value, int n)
+{
     constexpr int kLargestStep = 4096;
     if (n > kLargestStep) {
         value *= kBinaryPowersOfTen[9];
@@ -42,7 +43,8 @@ inline long double ScaleByPowerOfTen(long double value, int n) {
     long double factor = kExactSmallPowersOfTen[m % 8];
     int i = 0;
     for (int bits = m / 8; bits != 0 && i < 10; bits >>= 1, ++i) {
-        if (bits & 1) factor *= kBinaryPowersOfTen[i];
+        if (bits & 1)
+            factor *= kBinaryPowersOfTen[i];
     }
     return n >= 0 ? value * factor : value / factor;
 }

@@ -3,12 +3,13 @@
 #include <ostream>
 #include <string>
 
+#include "PinnedDecimalMark.h"
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
-#include "PinnedDecimalMark.h"
 
 namespace calc {
-void PrintTo(const ChartCell& cell, std::ostream* out) {
+void PrintTo(const ChartCell& cell, std::ostream* out)
+{
     *out << "column " << cell.column << ", row " << cell.row;
 }
 }  // namespace calc
@@ -40,7 +41,8 @@ void PrintTo(const CellCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartCellTest : public ChartTest, public testing::WithParamInterface<CellCase> {};
 
-TEST_P(ChartCellTest, HoldsItsText) {
+TEST_P(ChartCellTest, HoldsItsText)
+{
     const CellCase& c = GetParam();
     EXPECT_EQ(chart.cell(c.column, c.row), c.text);
 }
@@ -71,9 +73,12 @@ const CellCase kCellCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cells, ChartCellTest, testing::ValuesIn(kCellCases),
-                         [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CellCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(ChartTest, EveryCellHasItsFormAndValue) {
+TEST_F(ChartTest, EveryCellHasItsFormAndValue)
+{
     for (int row = 1; row < GearChart::kRows; ++row) {
         EXPECT_EQ(chart.cell(0, row), "     " + std::to_string(52 + row));
     }
@@ -81,7 +86,8 @@ TEST_F(ChartTest, EveryCellHasItsFormAndValue) {
         EXPECT_EQ(chart.cell(column, 0), "      " + std::to_string(8 + column));
         for (int row = 1; row < GearChart::kRows; ++row) {
             const std::string& text = chart.cell(column, row);
-            SCOPED_TRACE("column " + std::to_string(column) + ", row " + std::to_string(row) + ": " + text);
+            SCOPED_TRACE("column " + std::to_string(column) + ", row " + std::to_string(row) + ": "
+                         + text);
             ASSERT_GE(text.size(), 7u);
             EXPECT_EQ(text.substr(0, 3), "   ");
             EXPECT_NE(text[3], ' ');
@@ -109,7 +115,8 @@ TEST_F(ChartTest, EveryCellHasItsFormAndValue) {
     }
 }
 
-TEST_F(ChartTest, CellsUseTheDecimalMark) {
+TEST_F(ChartTest, CellsUseTheDecimalMark)
+{
     calc::SetDecimalMark(',');
     const GearChart comma = calc::BuildGearChart();
     EXPECT_EQ(comma.cell(7, 8), "   4,00");
@@ -130,7 +137,8 @@ void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartSearchTest : public ChartTest, public testing::WithParamInterface<SearchCase> {};
 
-TEST_P(ChartSearchTest, FindsTheNearestShownRatio) {
+TEST_P(ChartSearchTest, FindsTheNearestShownRatio)
+{
     const SearchCase& c = GetParam();
     EXPECT_EQ(calc::FindNearestRatio(chart, c.target, c.engineTeeth), c.found);
 }
@@ -161,7 +169,9 @@ const SearchCase kSearchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, ChartSearchTest, testing::ValuesIn(kSearchCases),
-                         [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SearchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct BadCellCase {
     const char* name;
@@ -175,7 +185,8 @@ void PrintTo(const BadCellCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartBadCellTest : public ChartTest, public testing::WithParamInterface<BadCellCase> {};
 
-TEST_P(ChartBadCellTest, RaisesConversionError) {
+TEST_P(ChartBadCellTest, RaisesConversionError)
+{
     const BadCellCase& c = GetParam();
     chart.setCell(c.column, c.row, c.text);
     try {
@@ -194,6 +205,8 @@ const BadCellCase kBadCellCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BadCells, ChartBadCellTest, testing::ValuesIn(kBadCellCases),
-                         [](const testing::TestParamInfo<BadCellCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadCellCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -9,8 +9,10 @@
 
 namespace testing_bits {
 
-inline long double FromBits(std::string_view hex) {
-    std::uint16_t signExponent = static_cast<std::uint16_t>(std::stoul(std::string(hex.substr(0, 4)), nullptr, 16));
+inline long double FromBits(std::string_view hex)
+{
+    std::uint16_t signExponent =
+        static_cast<std::uint16_t>(std::stoul(std::string(hex.substr(0, 4)), nullptr, 16));
     std::uint64_t significand = std::stoull(std::string(hex.substr(4, 16)), nullptr, 16);
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &significand, 8);
@@ -20,7 +22,8 @@ inline long double FromBits(std::string_view hex) {
     return value;
 }
 
-inline std::string ToBits(long double value) {
+inline std::string ToBits(long double value)
+{
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &value, sizeof bytes);
     std::uint64_t significand;
@@ -29,8 +32,10 @@ inline std::string ToBits(long double value) {
     std::memcpy(&signExponent, bytes + 8, 2);
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text(20, '0');
-    for (int i = 0; i < 4; ++i) text[3 - i] = kHex[(signExponent >> (4 * i)) & 0xF];
-    for (int i = 0; i < 16; ++i) text[19 - i] = kHex[(significand >> (4 * i)) & 0xF];
+    for (int i = 0; i < 4; ++i)
+        text[3 - i] = kHex[(signExponent >> (4 * i)) & 0xF];
+    for (int i = 0; i < 16; ++i)
+        text[19 - i] = kHex[(significand >> (4 * i)) & 0xF];
     return text;
 }
 

@@ -16,7 +16,8 @@ struct ZeroDivisor {
 
 class DivideByZero : public ::testing::TestWithParam<ZeroDivisor> {};
 
-TEST_P(DivideByZero, RaisesTheError) {
+TEST_P(DivideByZero, RaisesTheError)
+{
     const ZeroDivisor& c = GetParam();
     try {
         const long double quotient = calc::Divide(c.dividend, c.divisor);
@@ -37,7 +38,8 @@ const ZeroDivisor kZeroDivisors[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DivideByZero, ::testing::ValuesIn(kZeroDivisors),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Divide, GivesTheExtendedQuotient) {
+TEST(Divide, GivesTheExtendedQuotient)
+{
     EXPECT_EQ(calc::Divide(100, 9), 100.0L / 9);
     EXPECT_EQ(calc::Divide(53, 19), 53.0L / 19);
     EXPECT_EQ(calc::Divide(10, 4), 2.5L);

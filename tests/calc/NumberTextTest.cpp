@@ -9,9 +9,9 @@
 #include <limits>
 #include <string>
 
-#include "calc/NumberText.h"
 #include "ExtendedBits.h"
 #include "PinnedDecimalMark.h"
+#include "calc/NumberText.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
@@ -40,27 +40,32 @@ struct FormatCase {
     const char* text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* out) {
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
     *out << c.name << " (" << c.precision << ", " << c.decimals << ")";
 }
 
-std::string CaseName(const char* name) {
+std::string CaseName(const char* name)
+{
     std::string text(name);
     for (char& c : text) {
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!alnum) c = '_';
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum)
+            c = '_';
     }
     return text;
 }
 
-template <typename Case>
-std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
+template <typename Case> std::string NameOf(const ::testing::TestParamInfo<Case>& info)
+{
     return CaseName(info.param.name);
 }
 
 class FormatFixedWithDot : public NumberText, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(FormatFixedWithDot, WritesTheText) {
+TEST_P(FormatFixedWithDot, WritesTheText)
+{
     const FormatCase& c = GetParam();
     EXPECT_EQ(calc::FormatFixed(c.value, c.precision, c.decimals), c.text);
 }
@@ -204,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(ExpansionRounding, FormatFixedWithDot,
 
 class FormatFixedWithComma : public NumberText, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(FormatFixedWithComma, WritesTheCommaAsSeparator) {
+TEST_P(FormatFixedWithComma, WritesTheCommaAsSeparator)
+{
     const FormatCase& c = GetParam();
     calc::SetDecimalMark(',');
     EXPECT_EQ(calc::FormatFixed(c.value, c.precision, c.decimals), c.text);
@@ -220,7 +226,8 @@ const FormatCase kCommaCases[] = {
 INSTANTIATE_TEST_SUITE_P(Comma, FormatFixedWithComma, ::testing::ValuesIn(kCommaCases),
                          NameOf<FormatCase>);
 
-TEST_F(NumberText, FormatFixedWritesInfinitiesAndNaNsPlainly) {
+TEST_F(NumberText, FormatFixedWritesInfinitiesAndNaNsPlainly)
+{
     EXPECT_EQ(calc::FormatFixed(std::numeric_limits<long double>::infinity(), 5, 3), "INF");
     EXPECT_EQ(calc::FormatFixed(-std::numeric_limits<long double>::infinity(), 5, 3), "-INF");
     EXPECT_EQ(calc::FormatFixed(std::numeric_limits<long double>::quiet_NaN(), 5, 3), "NAN");
@@ -236,7 +243,8 @@ struct RealCase {
 
 class ParseRealReads : public NumberText, public ::testing::WithParamInterface<RealCase> {};
 
-TEST_P(ParseRealReads, TheNearestValue) {
+TEST_P(ParseRealReads, TheNearestValue)
+{
     const RealCase& c = GetParam();
     EXPECT_EQ(ToBits(calc::ParseReal(c.text)), ToBits(c.value));
 }
@@ -260,14 +268,14 @@ const RealCase kRealTexts[] = {
     {"leading_zeros", "007", 7.0L},
     {"1E500_exponent_stops_at_500", "1E0500", FromBits("467BF9B2FF649B8695D8")},
     // Only the first 63 characters count: the "x" is the 64th.
-    {"cut_at_63",
-     "1                                                              x", 1.0L},
+    {"cut_at_63", "1                                                              x", 1.0L},
     {"0_1", "0.1", 0.1L},
     {"2_789", "2.789", 2.789L},
     {"under_to_zero", "1E-4999", 0.0L},
     {"minus_under_to_zero", "-1E-4999", -0.0L},
     // Seventy nines read as the first 63 (the golden table's value for 63 nines).
-    {"70_nines", "9999999999999999999999999999999999999999999999999999999999999999999999", FromBits("40D09B934C3B330C8578")},
+    {"70_nines", "9999999999999999999999999999999999999999999999999999999999999999999999",
+     FromBits("40D09B934C3B330C8578")},
     {"denormal", "5E-4951", kSmallestDenormal},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, ParseRealReads, ::testing::ValuesIn(kRealTexts), NameOf<RealCase>);
@@ -275,9 +283,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseRealReads, ::testing::ValuesIn(kRealTexts),
 // A power of ten that is one of the scaling constants reads as that constant, and the constants
 // are the nearest 80-bit values.
 const RealCase kScalingConstants[] = {
-    {"1E8", "1E8", 1e8L},       {"1E16", "1E16", 1e16L},     {"1E32", "1E32", 1e32L},
-    {"1E64", "1E64", 1e64L},    {"1E128", "1E128", 1e128L},  {"1E256", "1E256", 1e256L},
-    {"1E512", "1E512", 1e512L}, {"1E1024", "1E1024", 1e1024L}, {"1E2048", "1E2048", 1e2048L},
+    {"1E8", "1E8", 1e8L},          {"1E16", "1E16", 1e16L},       {"1E32", "1E32", 1e32L},
+    {"1E64", "1E64", 1e64L},       {"1E128", "1E128", 1e128L},    {"1E256", "1E256", 1e256L},
+    {"1E512", "1E512", 1e512L},    {"1E1024", "1E1024", 1e1024L}, {"1E2048", "1E2048", 1e2048L},
     {"1E4096", "1E4096", 1e4096L},
 };
 INSTANTIATE_TEST_SUITE_P(ScalingConstants, ParseRealReads, ::testing::ValuesIn(kScalingConstants),
@@ -290,7 +298,8 @@ struct RejectedText {
 
 class ParseRealRejects : public NumberText, public ::testing::WithParamInterface<RejectedText> {};
 
-TEST_P(ParseRealRejects, WithTheWholeTextInTheMessage) {
+TEST_P(ParseRealRejects, WithTheWholeTextInTheMessage)
+{
     const std::string& text = GetParam().text;
     try {
         const long double value = calc::ParseReal(text);
@@ -320,7 +329,8 @@ const RejectedText kRejectedReals[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, ParseRealRejects, ::testing::ValuesIn(kRejectedReals),
                          NameOf<RejectedText>);
 
-TEST_F(NumberText, ParseRealAcceptsOnlyTheCommaWhenThatIsTheMark) {
+TEST_F(NumberText, ParseRealAcceptsOnlyTheCommaWhenThatIsTheMark)
+{
     calc::SetDecimalMark(',');
     EXPECT_EQ(calc::ParseReal("4,000"), 4.0L);
     EXPECT_EQ(calc::ParseReal("2,79"), 2.79L);
@@ -332,7 +342,8 @@ TEST_F(NumberText, ParseRealAcceptsOnlyTheCommaWhenThatIsTheMark) {
     }
 }
 
-TEST_F(NumberText, EveryFormattedTextReadsBackWithEitherMark) {
+TEST_F(NumberText, EveryFormattedTextReadsBackWithEitherMark)
+{
     for (char mark : {'.', ','}) {
         calc::SetDecimalMark(mark);
         EXPECT_EQ(calc::ParseReal(calc::FormatFixed(100.0L / 9, 5, 3)), 11.111L);
@@ -341,7 +352,8 @@ TEST_F(NumberText, EveryFormattedTextReadsBackWithEitherMark) {
     }
 }
 
-TEST_F(NumberText, MessagesAreCutTo255Characters) {
+TEST_F(NumberText, MessagesAreCutTo255Characters)
+{
     const std::string longReal(300, '9');
     try {
         calc::ParseReal("x" + longReal);
@@ -371,7 +383,8 @@ TEST_F(NumberText, MessagesAreCutTo255Characters) {
 class RealConversionsUnderRoundingMode : public NumberText,
                                          public ::testing::WithParamInterface<int> {};
 
-TEST_P(RealConversionsUnderRoundingMode, RoundToNearestAndRestore) {
+TEST_P(RealConversionsUnderRoundingMode, RoundToNearestAndRestore)
+{
     const int mode = GetParam();
     ASSERT_EQ(std::fesetround(mode), 0);
 
@@ -386,7 +399,8 @@ TEST_P(RealConversionsUnderRoundingMode, RoundToNearestAndRestore) {
     EXPECT_EQ(calc::FormatFixed(FromBits("3FFDAAAAAAAAAAAAAAAB"), 18, 18), "0.333333333333333333");
     EXPECT_EQ(calc::FormatFixed(FromBits("4002B1C71C71C71C71C7"), 3, 2), "11.10");
     // Far from 1 the scaling is inexact and done on the hardware (golden-table values).
-    EXPECT_EQ(calc::FormatFixed(FromBits("7FFEFFFFFFFFFFFFFFFF"), 18, 5), "1.18973149535723176E4932");
+    EXPECT_EQ(calc::FormatFixed(FromBits("7FFEFFFFFFFFFFFFFFFF"), 18, 5),
+              "1.18973149535723176E4932");
     EXPECT_EQ(calc::FormatFixed(FromBits("C4F2EC4300A930066E4A"), 18, 18),
               "-4.69016276150183717E381");
     EXPECT_EQ(calc::FormatFixed(FromBits("BFCDF4FEEE0AB092BF70"), 18, 19), "-0.000000000000001700");
@@ -398,14 +412,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, RealConversionsUnderRoundingMode,
                          ::testing::Values(FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO),
                          [](const ::testing::TestParamInfo<int>& info) -> std::string {
                              switch (info.param) {
-                                 case FE_UPWARD: return "upward";
-                                 case FE_DOWNWARD: return "downward";
-                                 case FE_TOWARDZERO: return "toward_zero";
-                                 default: return "to_nearest";
+                             case FE_UPWARD: return "upward";
+                             case FE_DOWNWARD: return "downward";
+                             case FE_TOWARDZERO: return "toward_zero";
+                             default: return "to_nearest";
                              }
                          });
 
-TEST_F(NumberText, ClearsFlagsTheCallerLeftRaised) {
+TEST_F(NumberText, ClearsFlagsTheCallerLeftRaised)
+{
     std::feraiseexcept(FE_INEXACT | FE_DIVBYZERO);
     calc::FormatFixed(2.5L, 7, 0);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
@@ -422,9 +437,11 @@ TEST_F(NumberText, ClearsFlagsTheCallerLeftRaised) {
 
 // Every way through FormatFixed leaves the flags clear, whatever the caller left raised, in the x87
 // status word and in the SSE one alike.
-class FormatFixedClearsFlags : public NumberText, public ::testing::WithParamInterface<FormatCase> {};
+class FormatFixedClearsFlags : public NumberText,
+                               public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(FormatFixedClearsFlags, OnTheWayThrough) {
+TEST_P(FormatFixedClearsFlags, OnTheWayThrough)
+{
     const FormatCase& c = GetParam();
     std::feraiseexcept(FE_ALL_EXCEPT);
     const std::string text = calc::FormatFixed(c.value, c.precision, c.decimals);
@@ -446,7 +463,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, FormatFixedClearsFlags, ::testing::ValuesIn(kEve
 
 // The gear page's own pattern: a ratio divided out in extended precision just before it is written
 // leaves the inexact flag raised in the x87 status word.
-TEST_F(NumberText, ClearsTheInexactFlagOfADivisionJustBefore) {
+TEST_F(NumberText, ClearsTheInexactFlagOfADivisionJustBefore)
+{
     volatile long double axle = 53;
     volatile long double ratio = axle / 19;
     ASSERT_NE(std::fetestexcept(FE_INEXACT), 0);
@@ -456,7 +474,8 @@ TEST_F(NumberText, ClearsTheInexactFlagOfADivisionJustBefore) {
 
 // A caller that traps floating-point exceptions gets no trap from inside the conversions (an
 // overflowing text is an ordinary ConversionError) and keeps its traps afterwards.
-TEST_F(NumberText, MasksTheCallersTrapsAndPutsThemBack) {
+TEST_F(NumberText, MasksTheCallersTrapsAndPutsThemBack)
+{
     constexpr int kTraps = FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO | FE_INEXACT;
     ASSERT_NE(feenableexcept(kTraps), -1);
     EXPECT_THROW(calc::ParseReal("1E4933"), calc::ConversionError);
@@ -475,7 +494,8 @@ TEST_F(NumberText, MasksTheCallersTrapsAndPutsThemBack) {
 
 #if defined(__x86_64__) || defined(__i386__)
 // The arithmetic is 80-bit even when the caller has cut the x87 precision down to a double's.
-TEST_F(NumberText, ComputesIn80BitsWhateverTheCallersPrecision) {
+TEST_F(NumberText, ComputesIn80BitsWhateverTheCallersPrecision)
+{
     fpu_control_t caller;
     _FPU_GETCW(caller);
     const fpu_control_t doublePrecision = (caller & ~_FPU_EXTENDED) | _FPU_DOUBLE;
@@ -499,7 +519,8 @@ struct IntegerCase {
 
 class ParseIntegerReads : public ::testing::TestWithParam<IntegerCase> {};
 
-TEST_P(ParseIntegerReads, TheValue) {
+TEST_P(ParseIntegerReads, TheValue)
+{
     EXPECT_EQ(calc::ParseInteger(GetParam().text), GetParam().value);
 }
 
@@ -526,7 +547,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseIntegerReads, ::testing::ValuesIn(kIntegerT
 
 class ParseIntegerRejects : public ::testing::TestWithParam<RejectedText> {};
 
-TEST_P(ParseIntegerRejects, WithTheWholeTextInTheMessage) {
+TEST_P(ParseIntegerRejects, WithTheWholeTextInTheMessage)
+{
     const std::string& text = GetParam().text;
     try {
         const std::int32_t value = calc::ParseInteger(text);
@@ -565,7 +587,8 @@ struct IntegerText {
 
 class FormatIntegerWrites : public ::testing::TestWithParam<IntegerText> {};
 
-TEST_P(FormatIntegerWrites, TheDigits) {
+TEST_P(FormatIntegerWrites, TheDigits)
+{
     EXPECT_EQ(calc::FormatInteger(GetParam().value), GetParam().text);
 }
 
@@ -580,7 +603,8 @@ const IntegerText kIntegerValues[] = {
 INSTANTIATE_TEST_SUITE_P(Values, FormatIntegerWrites, ::testing::ValuesIn(kIntegerValues),
                          NameOf<IntegerText>);
 
-TEST(DecimalMark, IsADotUnlessSet) {
+TEST(DecimalMark, IsADotUnlessSet)
+{
     EXPECT_EQ(calc::DecimalMark(), '.');
     calc::SetDecimalMark(',');
     EXPECT_EQ(calc::DecimalMark(), ',');

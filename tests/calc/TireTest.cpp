@@ -3,12 +3,13 @@
 #include <ostream>
 #include <string>
 
+#include "PinnedDecimalMark.h"
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
-#include "PinnedDecimalMark.h"
 
 namespace calc {
-void PrintTo(const TireCircumference& tire, std::ostream* out) {
+void PrintTo(const TireCircumference& tire, std::ostream* out)
+{
     *out << '"' << tire.text << "\" index " << tire.index;
 }
 }  // namespace calc
@@ -34,7 +35,8 @@ void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 class TireStepTest : public TireTest, public testing::WithParamInterface<StepCase> {};
 
-TEST_P(TireStepTest, GivesTheNextCircumference) {
+TEST_P(TireStepTest, GivesTheNextCircumference)
+{
     const StepCase& c = GetParam();
     EXPECT_EQ(c.step(c.before), c.after);
 }
@@ -77,7 +79,9 @@ const StepCase kStepCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, TireStepTest, testing::ValuesIn(kStepCases),
-                         [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StepCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct ValueCase {
     const char* name;
@@ -89,7 +93,8 @@ void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
 
 class TireValueTest : public TireTest, public testing::WithParamInterface<ValueCase> {};
 
-TEST_P(TireValueTest, ReadsWholeInchesAndSixteenths) {
+TEST_P(TireValueTest, ReadsWholeInchesAndSixteenths)
+{
     const ValueCase& c = GetParam();
     EXPECT_EQ(calc::TireValue(c.tire), c.inches);
 }
@@ -106,16 +111,20 @@ const ValueCase kValueCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, TireValueTest, testing::ValuesIn(kValueCases),
-                         [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ValueCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(TireTest, StepUpFrom33ReadsAs33063) {
+TEST_F(TireTest, StepUpFrom33ReadsAs33063)
+{
     const TireCircumference stepped = calc::StepUp({"33  ", 0});
     EXPECT_EQ(stepped, (TireCircumference{"33 1/16", 1}));
     EXPECT_EQ(calc::TireValue(stepped), 33.0625f);
     EXPECT_EQ(calc::FormatFixed(calc::TireValue(stepped), 5, 3), "33.063");
 }
 
-TEST_F(TireTest, StepDownThenUpReturnsToTheSameSixteenth) {
+TEST_F(TireTest, StepDownThenUpReturnsToTheSameSixteenth)
+{
     const TireCircumference down = calc::StepDown({"33 1/16", 1});
     EXPECT_EQ(down, (TireCircumference{"33  ", 16}));
     EXPECT_EQ(calc::StepUp(down), (TireCircumference{"33 1/16", 1}));
@@ -123,7 +132,8 @@ TEST_F(TireTest, StepDownThenUpReturnsToTheSameSixteenth) {
 
 // 10 with index 16 is reached from 11 1/16 by a sixteenth and then an inch down; from there the
 // sixteenth steps stop at 10 1/16 however often they are repeated.
-TEST_F(TireTest, LowerEndReachedThroughIndex16HoldsAt10And1Sixteenth) {
+TEST_F(TireTest, LowerEndReachedThroughIndex16HoldsAt10And1Sixteenth)
+{
     TireCircumference tire = calc::StepDown({"11 1/16", 1});
     tire = calc::StepWholeDown(tire);
     ASSERT_EQ(tire, (TireCircumference{"10  ", 16}));
@@ -137,7 +147,8 @@ TEST_F(TireTest, LowerEndReachedThroughIndex16HoldsAt10And1Sixteenth) {
 
 // Every sixteenth from 10 up to 99 15/16 is visited once, each a sixteenth above the last, with a
 // two-digit whole part; there the steps stop.
-TEST_F(TireTest, SixteenthStepsWalkTheWholeRangeUpAndDown) {
+TEST_F(TireTest, SixteenthStepsWalkTheWholeRangeUpAndDown)
+{
     TireCircumference tire{"10  ", 0};
     float previous = calc::TireValue(tire);
     int steps = 0;
@@ -177,7 +188,8 @@ void PrintTo(const BadWholeCase& c, std::ostream* out) { *out << c.name; }
 
 class TireBadWholeTest : public TireTest, public testing::WithParamInterface<BadWholeCase> {};
 
-TEST_P(TireBadWholeTest, RaisesConversionError) {
+TEST_P(TireBadWholeTest, RaisesConversionError)
+{
     const BadWholeCase& c = GetParam();
     try {
         if (c.step == nullptr) {
@@ -202,6 +214,8 @@ const BadWholeCase kBadWholeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BadWholePart, TireBadWholeTest, testing::ValuesIn(kBadWholeCases),
-                         [](const testing::TestParamInfo<BadWholeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadWholeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

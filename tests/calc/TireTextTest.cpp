@@ -12,10 +12,12 @@
 #include "calc/Tire.h"
 
 namespace calc {
-void PrintTo(const TireCircumference& tire, std::ostream* out) {
+void PrintTo(const TireCircumference& tire, std::ostream* out)
+{
     *out << '"' << tire.text << "\" index " << tire.index;
 }
-void PrintTo(const TireInches& inches, std::ostream* out) {
+void PrintTo(const TireInches& inches, std::ostream* out)
+{
     *out << inches.whole << " and " << inches.sixteenths << "/16";
 }
 }  // namespace calc
@@ -36,12 +38,14 @@ void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class TireTextTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(TireTextTest, MakeTireGivesTheFieldsTextAndIndex) {
+TEST_P(TireTextTest, MakeTireGivesTheFieldsTextAndIndex)
+{
     const TextCase& c = GetParam();
     EXPECT_EQ(calc::MakeTire(c.whole, c.sixteenths), c.tire);
 }
 
-TEST_P(TireTextTest, ReadTireTextGivesTheInchesBack) {
+TEST_P(TireTextTest, ReadTireTextGivesTheInchesBack)
+{
     const TextCase& c = GetParam();
     EXPECT_EQ(calc::ReadTireText(c.tire.text), (TireInches{c.whole, c.sixteenths}));
 }
@@ -71,18 +75,22 @@ const TextCase kTextCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, TireTextTest, testing::ValuesIn(kTextCases),
-                         [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Sixteenth steps up from the lowest field text pass through every value up to the highest; each
 // must be the circumference MakeTire builds for it, so that a tire made directly and one stepped
 // to compute alike. (A step down that clears the fraction leaves index 16, which MakeTire never
 // gives: both mean whole inches.)
-TEST(TireTextWalkTest, StepsUpFrom10ReachEveryMadeTire) {
+TEST(TireTextWalkTest, StepsUpFrom10ReachEveryMadeTire)
+{
     TireCircumference stepped = calc::MakeTire(10, 0);
     for (std::int32_t whole = 10; whole <= 99; ++whole) {
         for (std::int32_t sixteenths = (whole == 10 ? 1 : 0); sixteenths <= 15; ++sixteenths) {
             stepped = calc::StepUp(stepped);
-            ASSERT_EQ(stepped, calc::MakeTire(whole, sixteenths)) << whole << " " << sixteenths << "/16";
+            ASSERT_EQ(stepped, calc::MakeTire(whole, sixteenths))
+                << whole << " " << sixteenths << "/16";
         }
     }
 }
@@ -97,22 +105,21 @@ void PrintTo(const OutOfRangeCase& c, std::ostream* out) { *out << c.name; }
 
 class MakeTireOutOfRangeTest : public testing::TestWithParam<OutOfRangeCase> {};
 
-TEST_P(MakeTireOutOfRangeTest, Throws) {
+TEST_P(MakeTireOutOfRangeTest, Throws)
+{
     const OutOfRangeCase& c = GetParam();
     EXPECT_THROW(calc::MakeTire(c.whole, c.sixteenths), std::out_of_range);
 }
 
 const OutOfRangeCase kOutOfRangeCases[] = {
-    {"Whole_9", 9, 0},
-    {"Whole_9_15_16", 9, 15},
-    {"Whole_100", 100, 0},
-    {"Whole_negative", -33, 0},
-    {"Sixteenths_16", 33, 16},
-    {"Sixteenths_negative", 33, -1},
+    {"Whole_9", 9, 0},          {"Whole_9_15_16", 9, 15},  {"Whole_100", 100, 0},
+    {"Whole_negative", -33, 0}, {"Sixteenths_16", 33, 16}, {"Sixteenths_negative", 33, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, MakeTireOutOfRangeTest, testing::ValuesIn(kOutOfRangeCases),
-                         [](const testing::TestParamInfo<OutOfRangeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<OutOfRangeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct RejectedCase {
     const char* name;
@@ -123,7 +130,8 @@ void PrintTo(const RejectedCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadTireTextRejectsTest : public testing::TestWithParam<RejectedCase> {};
 
-TEST_P(ReadTireTextRejectsTest, GivesNothing) {
+TEST_P(ReadTireTextRejectsTest, GivesNothing)
+{
     EXPECT_EQ(calc::ReadTireText(GetParam().text), std::nullopt);
 }
 
@@ -148,6 +156,8 @@ const RejectedCase kRejectedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadTireTextRejectsTest, testing::ValuesIn(kRejectedCases),
-                         [](const testing::TestParamInfo<RejectedCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RejectedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "PinnedDecimalMark.h"
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
 #include "calc/Weight.h"
-#include "PinnedDecimalMark.h"
 
 namespace calc {
-void PrintTo(WeightText field, std::ostream* out) {
+void PrintTo(WeightText field, std::ostream* out)
+{
     static constexpr const char* kNames[] = {"Total", "Front", "Rear", "Cross", "Left"};
     *out << kNames[static_cast<int>(field)];
 }
@@ -25,8 +26,11 @@ using Texts = std::vector<std::pair<WeightText, std::string>>;
 class WeightTest : public testing::Test {
 protected:
     Texts produced;
-    calc::WeightSink sink() {
-        return [this](WeightText field, const std::string& text) { produced.emplace_back(field, text); };
+    calc::WeightSink sink()
+    {
+        return [this](WeightText field, const std::string& text) {
+            produced.emplace_back(field, text);
+        };
     }
 
 private:
@@ -50,7 +54,8 @@ void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.name; }
 
 class WeightCaseTest : public WeightTest, public testing::WithParamInterface<WeightCase> {};
 
-TEST_P(WeightCaseTest, ProducesTotalThenFrontRearCrossLeft) {
+TEST_P(WeightCaseTest, ProducesTotalThenFrontRearCrossLeft)
+{
     const WeightCase& c = GetParam();
     calc::WeightRecalculate(c.leftFront, c.rightFront, c.leftRear, c.rightRear, sink());
     EXPECT_EQ(produced, (Texts{{WeightText::Total, c.total},
@@ -81,9 +86,12 @@ const WeightCase kWeightCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Corners, WeightCaseTest, testing::ValuesIn(kWeightCases),
-                         [](const testing::TestParamInfo<WeightCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WeightCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(WeightTest, WholeNumbersShowNoDecimalMark) {
+TEST_F(WeightTest, WholeNumbersShowNoDecimalMark)
+{
     calc::SetDecimalMark(',');
     calc::WeightRecalculate(60, 60, 90, 90, sink());
     EXPECT_EQ(produced, (Texts{{WeightText::Total, "300"},
@@ -106,7 +114,8 @@ void PrintTo(const ZeroTotalCase& c, std::ostream* out) { *out << c.name; }
 
 class WeightZeroTotalTest : public WeightTest, public testing::WithParamInterface<ZeroTotalCase> {};
 
-TEST_P(WeightZeroTotalTest, ProducesTheTotalThenFails) {
+TEST_P(WeightZeroTotalTest, ProducesTheTotalThenFails)
+{
     const ZeroTotalCase& c = GetParam();
     try {
         calc::WeightRecalculate(c.leftFront, c.rightFront, c.leftRear, c.rightRear, sink());
@@ -127,6 +136,8 @@ const ZeroTotalCase kZeroTotalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ZeroTotal, WeightZeroTotalTest, testing::ValuesIn(kZeroTotalCases),
-                         [](const testing::TestParamInfo<ZeroTotalCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ZeroTotalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -24,7 +24,8 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunWith(const std::vector<std::string_view>& args, char regional) {
+Outcome RunWith(const std::vector<std::string_view>& args, char regional)
+{
     std::ostringstream out;
     std::ostringstream err;
     const std::optional<int> status = cli::Run(args, regional, out, err);
@@ -49,9 +50,11 @@ struct ResultCase {
 
 void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
 
-class CommandLineResultTest : public CommandLineTest, public testing::WithParamInterface<ResultCase> {};
+class CommandLineResultTest : public CommandLineTest,
+                              public testing::WithParamInterface<ResultCase> {};
 
-TEST_P(CommandLineResultTest, PrintsTheWindowsTextsOnePerLine) {
+TEST_P(CommandLineResultTest, PrintsTheWindowsTextsOnePerLine)
+{
     const ResultCase& c = GetParam();
     const Outcome outcome = RunWith(c.args, c.regional);
     EXPECT_EQ(outcome.status, 0);
@@ -122,7 +125,9 @@ const ResultCase kResultCases[] = {
     {"Gear_NewTire_34", {"gear", "15", "60", "5500", "33", "34"}, '.', kNewTire34},
     {"Gear_Fastest_field_text", {"gear", "19", "53", "50000", "99 15/16"}, '.', kFastest},
     {"Gear_Fastest_decimal", {"gear", "19", "53", "50000", "99.9375"}, '.', kFastest},
-    {"Gear_Slowest", {"gear", "9", "100", "1000", "10"}, '.',
+    {"Gear_Slowest",
+     {"gear", "9", "100", "1000", "10"},
+     '.',
      "Ratio: 11.111\n"
      "Speed in mph: 0.852\n"
      "Tire Cir.: 10  \n"
@@ -131,15 +136,22 @@ const ResultCase kResultCases[] = {
      "New Tire Cir. in inches: 10.000\n"
      "New Ratio: 11.111\n"},
     // Every way of writing one tire gives the field's own text.
-    {"Tire_field_text_whole_with_blanks", {"gear", "15", "60", "5500", "33  ", "33"}, '.', kStartUpGear},
+    {"Tire_field_text_whole_with_blanks",
+     {"gear", "15", "60", "5500", "33  ", "33"},
+     '.',
+     kStartUpGear},
     {"Tire_decimal_with_zeros", {"gear", "15", "60", "5500", "33.0000", "033"}, '.', kStartUpGear},
     {"Tire_33_1_16_decimal", {"gear", "15", "60", "5500", "33.0625", "33"}, '.', kTire33_1_16},
     {"Tire_33_1_16_field_text", {"gear", "15", "60", "5500", "33 1/16", "33"}, '.', kTire33_1_16},
-    {"Tire_33_1_16_regional_comma_point", {"gear", "15", "60", "5500", "33.0625", "33", "--decimal-mark", "."}, ',',
+    {"Tire_33_1_16_regional_comma_point",
+     {"gear", "15", "60", "5500", "33.0625", "33", "--decimal-mark", "."},
+     ',',
      kTire33_1_16},
     {"Tire_33_1_2_short_decimal", {"gear", "15", "60", "5500", "33.5", "33"}, '.', kTire33_1_2},
     {"Tire_33_1_2_field_text", {"gear", "15", "60", "5500", "33 1/2", "33"}, '.', kTire33_1_2},
-    {"Tire_33_1_2_decimal_mark", {"gear", "--decimal-mark", "/", "15", "60", "5500", "33/5", "33"}, '.',
+    {"Tire_33_1_2_decimal_mark",
+     {"gear", "--decimal-mark", "/", "15", "60", "5500", "33/5", "33"},
+     '.',
      "Ratio: 4/000\n"
      "Speed in mph: 43/620\n"
      "Tire Cir.: 33 1/2\n"
@@ -149,33 +161,55 @@ const ResultCase kResultCases[] = {
      "New Ratio: 3/940\n"},
     // The regional mark, and --decimal-mark over it in either direction.
     {"Regional_comma", {"gear", "15", "60", "5500", "33", "34"}, ',', kNewTire34Comma},
-    {"Regional_comma_decimal_tire", {"gear", "15", "60", "5500", "33,0", "34.0"}, ',', kNewTire34Comma},
-    {"DecimalMark_comma_over_point", {"--decimal-mark", ",", "gear", "15", "60", "5500", "33", "34"}, '.',
+    {"Regional_comma_decimal_tire",
+     {"gear", "15", "60", "5500", "33,0", "34.0"},
+     ',',
      kNewTire34Comma},
-    {"DecimalMark_point_over_comma", {"gear", "15", "60", "5500", "33", "34", "--decimal-mark", "."}, ',',
+    {"DecimalMark_comma_over_point",
+     {"--decimal-mark", ",", "gear", "15", "60", "5500", "33", "34"},
+     '.',
+     kNewTire34Comma},
+    {"DecimalMark_point_over_comma",
+     {"gear", "15", "60", "5500", "33", "34", "--decimal-mark", "."},
+     ',',
      kNewTire34},
     // The weight page: total, then front, rear, cross and left.
-    {"Weight_StartUp", {"weight", "60", "60", "90", "90"}, '.',
+    {"Weight_StartUp",
+     {"weight", "60", "60", "90", "90"},
+     '.',
      "Total Weight: 300\nFront %: 40\nRear %: 60\nCross %: 50\nLeft %: 50\n"},
-    {"Weight_200_197_of_397", {"weight", "100", "100", "100", "97"}, '.',
+    {"Weight_200_197_of_397",
+     {"weight", "100", "100", "100", "97"},
+     '.',
      "Total Weight: 397\nFront %: 50\nRear %: 50\nCross %: 50\nLeft %: 50\n"},
-    {"Weight_all_lowest", {"weight", "1", "1", "1", "1"}, ',',
+    {"Weight_all_lowest",
+     {"weight", "1", "1", "1", "1"},
+     ',',
      "Total Weight: 4\nFront %: 50\nRear %: 50\nCross %: 50\nLeft %: 50\n"},
-    {"Weight_all_highest", {"weight", "999", "999", "999", "999"}, '.',
+    {"Weight_all_highest",
+     {"weight", "999", "999", "999", "999"},
+     '.',
      "Total Weight: 3996\nFront %: 50\nRear %: 50\nCross %: 50\nLeft %: 50\n"},
     // 10 + 30 of 100 front; 40 + 20 rear; cross 40 + 30; left 10 + 40.
-    {"Weight_corners_told_apart", {"weight", "10", "30", "40", "20"}, '.',
+    {"Weight_corners_told_apart",
+     {"weight", "10", "30", "40", "20"},
+     '.',
      "Total Weight: 100\nFront %: 40\nRear %: 60\nCross %: 70\nLeft %: 50\n"},
-    {"Weight_leading_zeros", {"weight", "060", "60", "090", "90"}, '.',
+    {"Weight_leading_zeros",
+     {"weight", "060", "60", "090", "90"},
+     '.',
      "Total Weight: 300\nFront %: 40\nRear %: 60\nCross %: 50\nLeft %: 50\n"},
     {"Version", {"--version"}, '.', "pitwise " PITWISE_VERSION "\n"},
     {"Help_before_anything_else", {"gear", "--help", "99"}, '.', cli::HelpText().data()},
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CommandLineResultTest, testing::ValuesIn(kResultCases),
-                         [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ResultCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(CommandLineTest, HelpIsTheHelpText) {
+TEST_F(CommandLineTest, HelpIsTheHelpText)
+{
     const Outcome outcome = RunWith({"--help"}, '.');
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, cli::HelpText());
@@ -184,16 +218,20 @@ TEST_F(CommandLineTest, HelpIsTheHelpText) {
 }
 
 // The chart is the report of the grid the window builds, in the form asked for.
-TEST_F(CommandLineTest, ChartIsThePlainTextOfTheGrid) {
+TEST_F(CommandLineTest, ChartIsThePlainTextOfTheGrid)
+{
     const Outcome outcome = RunWith({"chart"}, '.');
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, report::PlainText(report::MakeChartReport(calc::BuildGearChart(), {})));
     EXPECT_TRUE(outcome.out.starts_with("Pitwise gear chart\n\nGear ratio\n"));
-    EXPECT_NE(outcome.out.find("\n      60      6.67      6.00      5.45      5.00      4.62      4.29      4.00"),
-              std::string::npos);
+    EXPECT_NE(
+        outcome.out.find(
+            "\n      60      6.67      6.00      5.45      5.00      4.62      4.29      4.00"),
+        std::string::npos);
 }
 
-TEST_F(CommandLineTest, ChartWithSpeedsAsCsvInTheRegionalMark) {
+TEST_F(CommandLineTest, ChartWithSpeedsAsCsvInTheRegionalMark)
+{
     const Outcome outcome = RunWith({"chart", "--format", "csv", "--speed", "5500", "33"}, ',');
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
@@ -201,17 +239,20 @@ TEST_F(CommandLineTest, ChartWithSpeedsAsCsvInTheRegionalMark) {
     report::ChartInputs inputs;
     inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}};
     EXPECT_EQ(outcome.out, report::Csv(report::MakeChartReport(calc::BuildGearChart(), inputs)));
-    EXPECT_TRUE(outcome.out.starts_with("Pitwise gear chart\r\nRPMs,5500\r\nTire Cir.,\"33  \"\r\n\r\nGear ratio\r\n"));
+    EXPECT_TRUE(outcome.out.starts_with(
+        "Pitwise gear chart\r\nRPMs,5500\r\nTire Cir.,\"33  \"\r\n\r\nGear ratio\r\n"));
     // Row 60 of the km/h table: 15 teeth at 5500 RPM on 33 inches is 69.1515 km/h.
     EXPECT_NE(outcome.out.find(",\"69,152\","), std::string::npos);
 }
 
-TEST_F(CommandLineTest, ChartFormatTextIsTheDefault) {
+TEST_F(CommandLineTest, ChartFormatTextIsTheDefault)
+{
     EXPECT_EQ(RunWith({"chart", "--format", "text", "--speed", "1000", "10 1/2"}, '.').out,
               RunWith({"chart", "--speed", "1000", "10.5"}, '.').out);
 }
 
-TEST_F(CommandLineTest, PutsTheDecimalMarkBack) {
+TEST_F(CommandLineTest, PutsTheDecimalMarkBack)
+{
     RunWith({"gear", "15", "60", "5500", "33"}, ',');
     EXPECT_EQ(calc::DecimalMark(), '.');
     RunWith({"gear", "15", "60", "5500", "33", "--decimal-mark", ";"}, ',');
@@ -220,7 +261,8 @@ TEST_F(CommandLineTest, PutsTheDecimalMarkBack) {
     EXPECT_EQ(calc::DecimalMark(), '.');
 }
 
-TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenIsStatus1) {
+TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenIsStatus1)
+{
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     std::ostringstream err;
@@ -233,21 +275,24 @@ TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenIsStatus1) {
 class CommandLineWindowTest : public CommandLineTest,
                               public testing::WithParamInterface<std::vector<std::string_view>> {};
 
-TEST_P(CommandLineWindowTest, LeavesTheArgumentsToTheWindow) {
+TEST_P(CommandLineWindowTest, LeavesTheArgumentsToTheWindow)
+{
     const Outcome outcome = RunWith(GetParam(), '.');
     EXPECT_EQ(outcome.status, std::nullopt);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLineWindowTest,
-    testing::Values(std::vector<std::string_view>{}, std::vector<std::string_view>{"-platform", "offscreen"},
-                    std::vector<std::string_view>{"-platform", "xcb", "gear"},
-                    std::vector<std::string_view>{"-style=fusion"}, std::vector<std::string_view>{"-style", "fusion"},
-                    std::vector<std::string_view>{"-reverse"},
-                    std::vector<std::string_view>{"-qwindowgeometry", "462x341+0+0"},
-                    std::vector<std::string_view>{"-stylesheet=club.qss"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineWindowTest,
+                         testing::Values(std::vector<std::string_view>{},
+                                         std::vector<std::string_view>{"-platform", "offscreen"},
+                                         std::vector<std::string_view>{"-platform", "xcb", "gear"},
+                                         std::vector<std::string_view>{"-style=fusion"},
+                                         std::vector<std::string_view>{"-style", "fusion"},
+                                         std::vector<std::string_view>{"-reverse"},
+                                         std::vector<std::string_view>{"-qwindowgeometry",
+                                                                       "462x341+0+0"},
+                                         std::vector<std::string_view>{"-stylesheet=club.qss"}));
 
 struct ErrorCase {
     const char* name;
@@ -257,9 +302,11 @@ struct ErrorCase {
 
 void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
 
-class CommandLineErrorTest : public CommandLineTest, public testing::WithParamInterface<ErrorCase> {};
+class CommandLineErrorTest : public CommandLineTest,
+                             public testing::WithParamInterface<ErrorCase> {};
 
-TEST_P(CommandLineErrorTest, Status2WithItsMessageAndNoResults) {
+TEST_P(CommandLineErrorTest, Status2WithItsMessageAndNoResults)
+{
     const ErrorCase& c = GetParam();
     const Outcome outcome = RunWith(c.args, '.');
     EXPECT_EQ(outcome.status, 2);
@@ -270,111 +317,213 @@ TEST_P(CommandLineErrorTest, Status2WithItsMessageAndNoResults) {
 const ErrorCase kErrorCases[] = {
     // Wrong count.
     {"Gear_no_arguments", {"gear"}, "gear takes EG AG RPM TIRE [NEWTIRE], not 0 arguments"},
-    {"Gear_three", {"gear", "15", "60", "5500"}, "gear takes EG AG RPM TIRE [NEWTIRE], not 3 arguments"},
-    {"Gear_six", {"gear", "15", "60", "5500", "33", "33", "33"}, "gear takes EG AG RPM TIRE [NEWTIRE], not 6 arguments"},
+    {"Gear_three",
+     {"gear", "15", "60", "5500"},
+     "gear takes EG AG RPM TIRE [NEWTIRE], not 3 arguments"},
+    {"Gear_six",
+     {"gear", "15", "60", "5500", "33", "33", "33"},
+     "gear takes EG AG RPM TIRE [NEWTIRE], not 6 arguments"},
     {"Weight_one", {"weight", "60"}, "weight takes LF RF LR RR, not 1 argument"},
     {"Weight_three", {"weight", "60", "60", "90"}, "weight takes LF RF LR RR, not 3 arguments"},
-    {"Weight_five", {"weight", "60", "60", "90", "90", "1"}, "weight takes LF RF LR RR, not 5 arguments"},
-    {"Chart_an_argument", {"chart", "5500"}, "chart takes only --speed RPM TIRE and --format csv|text, not '5500'"},
+    {"Weight_five",
+     {"weight", "60", "60", "90", "90", "1"},
+     "weight takes LF RF LR RR, not 5 arguments"},
+    {"Chart_an_argument",
+     {"chart", "5500"},
+     "chart takes only --speed RPM TIRE and --format csv|text, not '5500'"},
     // Out of range, at both ends of each spin edit.
     {"EG_8", {"gear", "8", "60", "5500", "33"}, "EG must be a whole number from 9 to 19, not '8'"},
-    {"EG_20", {"gear", "20", "60", "5500", "33"}, "EG must be a whole number from 9 to 19, not '20'"},
-    {"AG_52", {"gear", "15", "52", "5500", "33"}, "AG must be a whole number from 53 to 100, not '52'"},
-    {"AG_101", {"gear", "15", "101", "5500", "33"}, "AG must be a whole number from 53 to 100, not '101'"},
-    {"RPM_999", {"gear", "15", "60", "999", "33"}, "RPM must be a whole number from 1000 to 50000, not '999'"},
-    {"RPM_50001", {"gear", "15", "60", "50001", "33"}, "RPM must be a whole number from 1000 to 50000, not '50001'"},
+    {"EG_20",
+     {"gear", "20", "60", "5500", "33"},
+     "EG must be a whole number from 9 to 19, not '20'"},
+    {"AG_52",
+     {"gear", "15", "52", "5500", "33"},
+     "AG must be a whole number from 53 to 100, not '52'"},
+    {"AG_101",
+     {"gear", "15", "101", "5500", "33"},
+     "AG must be a whole number from 53 to 100, not '101'"},
+    {"RPM_999",
+     {"gear", "15", "60", "999", "33"},
+     "RPM must be a whole number from 1000 to 50000, not '999'"},
+    {"RPM_50001",
+     {"gear", "15", "60", "50001", "33"},
+     "RPM must be a whole number from 1000 to 50000, not '50001'"},
     {"LF_0", {"weight", "0", "60", "90", "90"}, "LF must be a whole number from 1 to 999, not '0'"},
-    {"RF_1000", {"weight", "60", "1000", "90", "90"}, "RF must be a whole number from 1 to 999, not '1000'"},
-    {"LR_negative", {"weight", "60", "60", "-5", "90"}, "LR must be a whole number from 1 to 999, not '-5'"},
-    {"RR_beyond_64_bits", {"weight", "60", "60", "90", "99999999999999999999"},
+    {"RF_1000",
+     {"weight", "60", "1000", "90", "90"},
+     "RF must be a whole number from 1 to 999, not '1000'"},
+    {"LR_negative",
+     {"weight", "60", "60", "-5", "90"},
+     "LR must be a whole number from 1 to 999, not '-5'"},
+    {"RR_beyond_64_bits",
+     {"weight", "60", "60", "90", "99999999999999999999"},
      "RR must be a whole number from 1 to 999, not '99999999999999999999'"},
     // Not a number, or not a decimal integer.
-    {"EG_word", {"gear", "fifteen", "60", "5500", "33"}, "EG must be a whole number from 9 to 19, not 'fifteen'"},
-    {"EG_decimal", {"gear", "15.0", "60", "5500", "33"}, "EG must be a whole number from 9 to 19, not '15.0'"},
-    {"EG_empty", {"gear", "", "60", "5500", "33"}, "EG must be a whole number from 9 to 19, not ''"},
-    {"AG_leading_blank", {"gear", "15", " 60", "5500", "33"}, "AG must be a whole number from 53 to 100, not ' 60'"},
-    {"AG_plus", {"gear", "15", "+60", "5500", "33"}, "AG must be a whole number from 53 to 100, not '+60'"},
-    {"AG_hexadecimal", {"gear", "15", "$3C", "5500", "33"}, "AG must be a whole number from 53 to 100, not '$3C'"},
-    {"RPM_exponent", {"gear", "15", "60", "55E2", "33"}, "RPM must be a whole number from 1000 to 50000, not '55E2'"},
-    {"LF_trailing_blank", {"weight", "60 ", "60", "90", "90"}, "LF must be a whole number from 1 to 999, not '60 '"},
+    {"EG_word",
+     {"gear", "fifteen", "60", "5500", "33"},
+     "EG must be a whole number from 9 to 19, not 'fifteen'"},
+    {"EG_decimal",
+     {"gear", "15.0", "60", "5500", "33"},
+     "EG must be a whole number from 9 to 19, not '15.0'"},
+    {"EG_empty",
+     {"gear", "", "60", "5500", "33"},
+     "EG must be a whole number from 9 to 19, not ''"},
+    {"AG_leading_blank",
+     {"gear", "15", " 60", "5500", "33"},
+     "AG must be a whole number from 53 to 100, not ' 60'"},
+    {"AG_plus",
+     {"gear", "15", "+60", "5500", "33"},
+     "AG must be a whole number from 53 to 100, not '+60'"},
+    {"AG_hexadecimal",
+     {"gear", "15", "$3C", "5500", "33"},
+     "AG must be a whole number from 53 to 100, not '$3C'"},
+    {"RPM_exponent",
+     {"gear", "15", "60", "55E2", "33"},
+     "RPM must be a whole number from 1000 to 50000, not '55E2'"},
+    {"LF_trailing_blank",
+     {"weight", "60 ", "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not '60 '"},
     // Tires: out of the fields' range, or not a whole number of sixteenths in either form.
-    {"Tire_below_10", {"gear", "15", "60", "5500", "9.9375"}, "TIRE must be from 10 to 99 15/16 inches, not '9.9375'"},
-    {"Tire_field_text_below_10", {"gear", "15", "60", "5500", "9 15/16"},
+    {"Tire_below_10",
+     {"gear", "15", "60", "5500", "9.9375"},
+     "TIRE must be from 10 to 99 15/16 inches, not '9.9375'"},
+    {"Tire_field_text_below_10",
+     {"gear", "15", "60", "5500", "9 15/16"},
      "TIRE must be from 10 to 99 15/16 inches, not '9 15/16'"},
-    {"Tire_100", {"gear", "15", "60", "5500", "100"}, "TIRE must be from 10 to 99 15/16 inches, not '100'"},
-    {"NewTire_field_text_100", {"gear", "15", "60", "5500", "33", "100  "},
+    {"Tire_100",
+     {"gear", "15", "60", "5500", "100"},
+     "TIRE must be from 10 to 99 15/16 inches, not '100'"},
+    {"NewTire_field_text_100",
+     {"gear", "15", "60", "5500", "33", "100  "},
      "NEWTIRE must be from 10 to 99 15/16 inches, not '100  '"},
-    {"Tire_tenth", {"gear", "15", "60", "5500", "33.1"},
-     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"Tire_tenth",
+     {"gear", "15", "60", "5500", "33.1"},
+     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+     "them "
      "(\"33 1/16\", \"33\"), not '33.1'"},
-    {"Tire_thirty_second", {"gear", "15", "60", "5500", "33.03125"},
-     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"Tire_thirty_second",
+     {"gear", "15", "60", "5500", "33.03125"},
+     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+     "them "
      "(\"33 1/16\", \"33\"), not '33.03125'"},
-    {"NewTire_not_lowest_terms", {"gear", "15", "60", "5500", "33", "33 2/16"},
-     "NEWTIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"NewTire_not_lowest_terms",
+     {"gear", "15", "60", "5500", "33", "33 2/16"},
+     "NEWTIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field "
+     "shows them "
      "(\"33 1/16\", \"33\"), not '33 2/16'"},
-    {"Tire_one_blank", {"gear", "15", "60", "5500", "33 "},
-     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"Tire_one_blank",
+     {"gear", "15", "60", "5500", "33 "},
+     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+     "them "
      "(\"33 1/16\", \"33\"), not '33 '"},
-    {"Tire_comma_under_point", {"gear", "15", "60", "5500", "33,0625"},
-     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"Tire_comma_under_point",
+     {"gear", "15", "60", "5500", "33,0625"},
+     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+     "them "
      "(\"33 1/16\", \"33\"), not '33,0625'"},
-    {"Tire_no_decimals", {"gear", "15", "60", "5500", "33."},
-     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"Tire_no_decimals",
+     {"gear", "15", "60", "5500", "33."},
+     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+     "them "
      "(\"33 1/16\", \"33\"), not '33.'"},
-    {"Tire_word", {"gear", "15", "60", "5500", "big"},
-     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"Tire_word",
+     {"gear", "15", "60", "5500", "big"},
+     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+     "them "
      "(\"33 1/16\", \"33\"), not 'big'"},
-    {"Tire_empty", {"gear", "15", "60", "5500", ""},
-     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows them "
+    {"Tire_empty",
+     {"gear", "15", "60", "5500", ""},
+     "TIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field shows "
+     "them "
      "(\"33 1/16\", \"33\"), not ''"},
     // The first bad argument is the one told.
-    {"First_bad_argument", {"gear", "20", "101", "5500", "33"}, "EG must be a whole number from 9 to 19, not '20'"},
+    {"First_bad_argument",
+     {"gear", "20", "101", "5500", "33"},
+     "EG must be a whole number from 9 to 19, not '20'"},
     // The decimal mark.
-    {"DecimalMark_digit", {"--decimal-mark", "5", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not '5'"},
-    {"DecimalMark_E", {"--decimal-mark", "E", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not 'E'"},
-    {"DecimalMark_e", {"--decimal-mark", "e", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not 'e'"},
-    {"DecimalMark_plus", {"--decimal-mark", "+", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not '+'"},
-    {"DecimalMark_minus", {"--decimal-mark", "-", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not '-'"},
-    {"DecimalMark_blank", {"--decimal-mark", " ", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not ' '"},
-    {"DecimalMark_tab", {"--decimal-mark", "\t", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not '\t'"},
-    {"DecimalMark_empty", {"--decimal-mark", "", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not ''"},
-    {"DecimalMark_two", {"--decimal-mark", ",,", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, not ',,'"},
-    {"DecimalMark_not_ASCII", {"--decimal-mark", "\xC2\xB7", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, "
+    {"DecimalMark_digit",
+     {"--decimal-mark", "5", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not '5'"},
+    {"DecimalMark_E",
+     {"--decimal-mark", "E", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not 'E'"},
+    {"DecimalMark_e",
+     {"--decimal-mark", "e", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not 'e'"},
+    {"DecimalMark_plus",
+     {"--decimal-mark", "+", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not '+'"},
+    {"DecimalMark_minus",
+     {"--decimal-mark", "-", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not '-'"},
+    {"DecimalMark_blank",
+     {"--decimal-mark", " ", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not ' '"},
+    {"DecimalMark_tab",
+     {"--decimal-mark", "\t", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not '\t'"},
+    {"DecimalMark_empty",
+     {"--decimal-mark", "", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not ''"},
+    {"DecimalMark_two",
+     {"--decimal-mark", ",,", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, not ',,'"},
+    {"DecimalMark_not_ASCII",
+     {"--decimal-mark", "\xC2\xB7", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, "
      "not '\xC2\xB7'"},
-    {"DecimalMark_high_byte", {"--decimal-mark", "\xB7", "weight", "60", "60", "90", "90"},
-     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or a blank, "
+    {"DecimalMark_high_byte",
+     {"--decimal-mark", "\xB7", "weight", "60", "60", "90", "90"},
+     "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
+     "a blank, "
      "not '\xB7'"},
-    {"DecimalMark_without_a_value", {"weight", "60", "60", "90", "90", "--decimal-mark"}, "--decimal-mark needs a character"},
-    {"DecimalMark_twice", {"--decimal-mark", ",", "--decimal-mark", ",", "weight", "60", "60", "90", "90"},
+    {"DecimalMark_without_a_value",
+     {"weight", "60", "60", "90", "90", "--decimal-mark"},
+     "--decimal-mark needs a character"},
+    {"DecimalMark_twice",
+     {"--decimal-mark", ",", "--decimal-mark", ",", "weight", "60", "60", "90", "90"},
      "--decimal-mark is given twice"},
     // Commands and options.
     {"Unknown_command", {"speed", "15", "60"}, "unknown command 'speed' (see pitwise --help)"},
-    {"Command_case", {"Gear", "15", "60", "5500", "33"}, "unknown command 'Gear' (see pitwise --help)"},
+    {"Command_case",
+     {"Gear", "15", "60", "5500", "33"},
+     "unknown command 'Gear' (see pitwise --help)"},
     {"Single_dash_that_is_not_the_windows", {"-h"}, "unknown command '-h' (see pitwise --help)"},
-    {"Unknown_option", {"gear", "15", "60", "5500", "33", "--metric"}, "unknown option '--metric' (see pitwise --help)"},
+    {"Unknown_option",
+     {"gear", "15", "60", "5500", "33", "--metric"},
+     "unknown option '--metric' (see pitwise --help)"},
     {"Options_without_a_command", {"--decimal-mark", ","}, "no command (see pitwise --help)"},
     {"Format_unknown", {"chart", "--format", "html"}, "--format must be csv or text, not 'html'"},
     {"Format_without_a_value", {"chart", "--format"}, "--format needs csv or text"},
     {"Format_twice", {"chart", "--format", "csv", "--format", "csv"}, "--format is given twice"},
     {"Speed_without_a_tire", {"chart", "--speed", "5500"}, "--speed needs RPM and TIRE"},
-    {"Speed_RPM_out_of_range", {"chart", "--speed", "999", "33"}, "RPM must be a whole number from 1000 to 50000, not '999'"},
-    {"Speed_tire_out_of_range", {"chart", "--speed", "5500", "9"}, "TIRE must be from 10 to 99 15/16 inches, not '9'"},
-    {"Speed_for_gear", {"gear", "15", "60", "5500", "33", "--speed", "5500", "33"}, "--speed is for chart only, not gear"},
-    {"Format_for_weight", {"weight", "60", "60", "90", "90", "--format", "csv"}, "--format is for chart only, not weight"},
+    {"Speed_RPM_out_of_range",
+     {"chart", "--speed", "999", "33"},
+     "RPM must be a whole number from 1000 to 50000, not '999'"},
+    {"Speed_tire_out_of_range",
+     {"chart", "--speed", "5500", "9"},
+     "TIRE must be from 10 to 99 15/16 inches, not '9'"},
+    {"Speed_for_gear",
+     {"gear", "15", "60", "5500", "33", "--speed", "5500", "33"},
+     "--speed is for chart only, not gear"},
+    {"Format_for_weight",
+     {"weight", "60", "60", "90", "90", "--format", "csv"},
+     "--format is for chart only, not weight"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BadArguments, CommandLineErrorTest, testing::ValuesIn(kErrorCases),
-                         [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ErrorCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

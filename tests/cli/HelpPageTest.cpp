@@ -12,14 +12,17 @@
 
 namespace {
 
-std::set<std::string> LinesOf(std::string_view text) {
+std::set<std::string> LinesOf(std::string_view text)
+{
     std::set<std::string> lines;
     std::istringstream in{std::string(text)};
-    for (std::string line; std::getline(in, line);) lines.insert(line);
+    for (std::string line; std::getline(in, line);)
+        lines.insert(line);
     return lines;
 }
 
-std::string HelpFile() {
+std::string HelpFile()
+{
     std::ifstream file(PITWISE_HELP_FILE, std::ios::binary);
     EXPECT_TRUE(file.is_open()) << PITWISE_HELP_FILE;
     std::ostringstream contents;
@@ -28,16 +31,19 @@ std::string HelpFile() {
 }
 
 // Text the help file could hold only as an entity would not be found as written.
-TEST(HelpPageTest, TheUsageNeedsNoHtmlEntities) {
+TEST(HelpPageTest, TheUsageNeedsNoHtmlEntities)
+{
     EXPECT_EQ(cli::HelpText().find_first_of("<>&"), std::string_view::npos);
 }
 
-TEST(HelpPageTest, TheHelpFileHoldsEveryLineOfTheUsage) {
+TEST(HelpPageTest, TheHelpFileHoldsEveryLineOfTheUsage)
+{
     const std::set<std::string> page = LinesOf(HelpFile());
     std::istringstream usage{std::string(cli::HelpText())};
     int lines = 0;
     for (std::string line; std::getline(usage, line);) {
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         ++lines;
         EXPECT_TRUE(page.count(line)) << "not in the help file: \"" << line << '"';
     }
@@ -45,7 +51,8 @@ TEST(HelpPageTest, TheHelpFileHoldsEveryLineOfTheUsage) {
 }
 
 // The usage stands in the page as one preformatted block, in the order --help writes it.
-TEST(HelpPageTest, TheHelpFileShowsTheUsageAsOneBlock) {
+TEST(HelpPageTest, TheHelpFileShowsTheUsageAsOneBlock)
+{
     const std::string page = HelpFile();
     const std::string block = "<pre>\n" + std::string(cli::HelpText()) + "</pre>";
     EXPECT_NE(page.find(block), std::string::npos);

@@ -21,7 +21,8 @@ using Records = std::vector<std::vector<std::string>>;
 constexpr int kColumns = calc::GearChart::kColumns;
 constexpr int kRows = calc::GearChart::kRows;
 
-Records ReadTabSeparated(std::string_view text) {
+Records ReadTabSeparated(std::string_view text)
+{
     Records records;
     EXPECT_TRUE(text.ends_with('\n'));
     while (!text.empty()) {
@@ -32,7 +33,8 @@ Records ReadTabSeparated(std::string_view text) {
         for (;;) {
             const std::size_t tab = line.find('\t');
             fields.emplace_back(line.substr(0, tab));
-            if (tab == std::string_view::npos) break;
+            if (tab == std::string_view::npos)
+                break;
             line.remove_prefix(tab + 1);
         }
         records.push_back(std::move(fields));
@@ -42,7 +44,8 @@ Records ReadTabSeparated(std::string_view text) {
 
 // RFC 4180: records end in CR LF, fields are separated by commas, and a quoted field may hold
 // commas, CR, LF and doubled quotes.
-Records ReadCsv(std::string_view text) {
+Records ReadCsv(std::string_view text)
+{
     Records records;
     std::vector<std::string> fields;
     std::string field;
@@ -97,11 +100,13 @@ Records ReadCsv(std::string_view text) {
 }
 
 // The 49 records after the line naming the table.
-Records TableIn(const Records& records, std::string_view name) {
+Records TableIn(const Records& records, std::string_view name)
+{
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i] == std::vector<std::string>{std::string(name)}) {
             EXPECT_GE(records.size(), i + 1 + kRows) << name;
-            if (records.size() < i + 1 + kRows) return {};
+            if (records.size() < i + 1 + kRows)
+                return {};
             return Records(records.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                            records.begin() + static_cast<std::ptrdiff_t>(i) + 1 + kRows);
         }
@@ -110,12 +115,14 @@ Records TableIn(const Records& records, std::string_view name) {
     return {};
 }
 
-void ExpectCellForCell(const Records& table, const calc::GearChart& chart) {
+void ExpectCellForCell(const Records& table, const calc::GearChart& chart)
+{
     ASSERT_EQ(table.size(), static_cast<std::size_t>(kRows));
     for (int row = 0; row < kRows; ++row) {
         ASSERT_EQ(table[row].size(), static_cast<std::size_t>(kColumns)) << "row " << row;
         for (int column = 0; column < kColumns; ++column) {
-            EXPECT_EQ(table[row][column], chart.cell(column, row)) << "column " << column << ", row " << row;
+            EXPECT_EQ(table[row][column], chart.cell(column, row))
+                << "column " << column << ", row " << row;
         }
     }
 }
@@ -129,26 +136,31 @@ private:
     char saved_ = calc::DecimalMark();
 };
 
-report::ChartInputs MarkAndSpeeds() {
+report::ChartInputs MarkAndSpeeds()
+{
     report::ChartInputs inputs;
     inputs.mark = report::ChartMark{std::string("4") + calc::DecimalMark() + "000", 15};
     inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}};
     return inputs;
 }
 
-TEST_P(ChartExportTest, TabSeparatedHoldsTheGridCellForCell) {
+TEST_P(ChartExportTest, TabSeparatedHoldsTheGridCellForCell)
+{
     const calc::GearChart chart = calc::BuildGearChart();
-    const Records records = ReadTabSeparated(report::TabSeparated(report::MakeChartReport(chart, MarkAndSpeeds())));
+    const Records records =
+        ReadTabSeparated(report::TabSeparated(report::MakeChartReport(chart, MarkAndSpeeds())));
     ExpectCellForCell(TableIn(records, "Gear ratio"), chart);
 }
 
-TEST_P(ChartExportTest, CsvHoldsTheGridCellForCell) {
+TEST_P(ChartExportTest, CsvHoldsTheGridCellForCell)
+{
     const calc::GearChart chart = calc::BuildGearChart();
     const Records records = ReadCsv(report::Csv(report::MakeChartReport(chart, MarkAndSpeeds())));
     ExpectCellForCell(TableIn(records, "Gear ratio"), chart);
 }
 
-TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid) {
+TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid)
+{
     const calc::GearChart chart = calc::BuildGearChart();
     const report::ChartReport plain = report::MakeChartReport(chart, {});
     EXPECT_EQ(plain.marked, std::nullopt);
@@ -161,7 +173,8 @@ TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid) {
 
 // Each text row of a table holds the cells, right-aligned in columns of one width for all rows;
 // so read back at the column edges, every row gives the cells with only blanks in front.
-TEST_P(ChartExportTest, PlainTextAlignsTheGridsOwnTexts) {
+TEST_P(ChartExportTest, PlainTextAlignsTheGridsOwnTexts)
+{
     const calc::GearChart chart = calc::BuildGearChart();
     const std::string text = report::PlainText(report::MakeChartReport(chart, MarkAndSpeeds()));
     const std::size_t start = text.find("\nGear ratio\n");
@@ -175,19 +188,22 @@ TEST_P(ChartExportTest, PlainTextAlignsTheGridsOwnTexts) {
         at = end + 1;
     }
     const std::size_t width = lines[0].size();
-    for (const std::string& line : lines) ASSERT_EQ(line.size(), width) << line;
+    for (const std::string& line : lines)
+        ASSERT_EQ(line.size(), width) << line;
 
     // Column edges: where the widest text of each column ends, two characters apart.
     std::size_t edge = 0;
     for (int column = 0; column < kColumns; ++column) {
         std::size_t widest = 0;
-        for (int row = 0; row < kRows; ++row) widest = std::max(widest, chart.cell(column, row).size());
+        for (int row = 0; row < kRows; ++row)
+            widest = std::max(widest, chart.cell(column, row).size());
         const std::size_t begin = column == 0 ? 0 : edge + 2;
         edge = begin + widest;
         for (int row = 0; row < kRows; ++row) {
             const std::string& cell = chart.cell(column, row);
             const std::string field = lines[row].substr(begin, widest);
-            EXPECT_EQ(field, std::string(widest - cell.size(), ' ') + cell) << "column " << column << ", row " << row;
+            EXPECT_EQ(field, std::string(widest - cell.size(), ' ') + cell)
+                << "column " << column << ", row " << row;
         }
     }
     EXPECT_EQ(edge, width);
@@ -208,51 +224,60 @@ private:
     char saved_ = calc::DecimalMark();
 };
 
-TEST_F(ChartTitleTest, TabSeparatedOpensWithTheProgramAndTheInputs) {
-    const std::string text = report::TabSeparated(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
-    EXPECT_TRUE(text.starts_with("Pitwise gear chart\n"
-                                 "New Ratio\t4.000\n"
-                                 "Engine Gear\t15\n"
-                                 "Marked cell\t15 engine teeth, 60 axle teeth: 4.00\n"
-                                 "RPMs\t5500\n"
-                                 "Tire Cir.\t33  \n"
-                                 "\n"
-                                 "Gear ratio\n"
-                                 "\t      9\t      10\t      11\t      12\t      13\t      14\t      15"
-                                 "\t      16\t      17\t      18\t      19\n"
-                                 "     53\t   5.89\t   5.30\t   4.82\t   4.42\t   4.08\t   3.79\t   3.53"
-                                 "\t   3.31\t   3.12\t   2.94\t   2.79\n"))
+TEST_F(ChartTitleTest, TabSeparatedOpensWithTheProgramAndTheInputs)
+{
+    const std::string text =
+        report::TabSeparated(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
+    EXPECT_TRUE(
+        text.starts_with("Pitwise gear chart\n"
+                         "New Ratio\t4.000\n"
+                         "Engine Gear\t15\n"
+                         "Marked cell\t15 engine teeth, 60 axle teeth: 4.00\n"
+                         "RPMs\t5500\n"
+                         "Tire Cir.\t33  \n"
+                         "\n"
+                         "Gear ratio\n"
+                         "\t      9\t      10\t      11\t      12\t      13\t      14\t      15"
+                         "\t      16\t      17\t      18\t      19\n"
+                         "     53\t   5.89\t   5.30\t   4.82\t   4.42\t   4.08\t   3.79\t   3.53"
+                         "\t   3.31\t   3.12\t   2.94\t   2.79\n"))
         << text.substr(0, 400);
 }
 
-TEST_F(ChartTitleTest, CsvQuotesTheBlanksOfTheTireAndTheCells) {
-    const std::string text = report::Csv(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
-    EXPECT_TRUE(text.starts_with("Pitwise gear chart\r\n"
-                                 "New Ratio,4.000\r\n"
-                                 "Engine Gear,15\r\n"
-                                 "Marked cell,\"15 engine teeth, 60 axle teeth: 4.00\"\r\n"
-                                 "RPMs,5500\r\n"
-                                 "Tire Cir.,\"33  \"\r\n"
-                                 "\r\n"
-                                 "Gear ratio\r\n"
-                                 ",\"      9\",\"      10\",\"      11\""))
+TEST_F(ChartTitleTest, CsvQuotesTheBlanksOfTheTireAndTheCells)
+{
+    const std::string text =
+        report::Csv(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
+    EXPECT_TRUE(
+        text.starts_with("Pitwise gear chart\r\n"
+                         "New Ratio,4.000\r\n"
+                         "Engine Gear,15\r\n"
+                         "Marked cell,\"15 engine teeth, 60 axle teeth: 4.00\"\r\n"
+                         "RPMs,5500\r\n"
+                         "Tire Cir.,\"33  \"\r\n"
+                         "\r\n"
+                         "Gear ratio\r\n"
+                         ",\"      9\",\"      10\",\"      11\""))
         << text.substr(0, 400);
 }
 
 // Row 8 (60 axle teeth) of the ratio table with the start-up mark at 15 engine teeth: every column
 // eight characters wide, two apart, the brackets in the blanks on either side of "   4.00".
-TEST_F(ChartTitleTest, PlainTextBracketsTheMarkedCellInEveryTable) {
-    const std::string text = report::PlainText(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
-    EXPECT_TRUE(text.starts_with("Pitwise gear chart\n"
-                                 "New Ratio: 4.000\n"
-                                 "Engine Gear: 15\n"
-                                 "Marked cell: 15 engine teeth, 60 axle teeth: 4.00\n"
-                                 "RPMs: 5500\n"
-                                 "Tire Cir.: 33  \n"
-                                 "\n"
-                                 "Gear ratio\n"
-                                 "                 9        10        11        12        13        14"
-                                 "        15        16        17        18        19\n"))
+TEST_F(ChartTitleTest, PlainTextBracketsTheMarkedCellInEveryTable)
+{
+    const std::string text =
+        report::PlainText(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
+    EXPECT_TRUE(
+        text.starts_with("Pitwise gear chart\n"
+                         "New Ratio: 4.000\n"
+                         "Engine Gear: 15\n"
+                         "Marked cell: 15 engine teeth, 60 axle teeth: 4.00\n"
+                         "RPMs: 5500\n"
+                         "Tire Cir.: 33  \n"
+                         "\n"
+                         "Gear ratio\n"
+                         "                 9        10        11        12        13        14"
+                         "        15        16        17        18        19\n"))
         << text.substr(0, 400);
     EXPECT_NE(text.find("\n      60      6.67      6.00      5.45      5.00      4.62      4.29"
                         " [    4.00]     3.75      3.53      3.33      3.16\n"),
@@ -264,18 +289,22 @@ TEST_F(ChartTitleTest, PlainTextBracketsTheMarkedCellInEveryTable) {
     EXPECT_NE(text.find(" 64.541 [  69.152]   73.762"), std::string::npos);
     // Only one cell a table is marked.
     std::size_t brackets = 0;
-    for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) ++brackets;
+    for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1))
+        ++brackets;
     EXPECT_EQ(brackets, 3u);
 }
 
 // The closing bracket of a cell in the last column ends its line.
-TEST_F(ChartTitleTest, PlainTextBracketsACellOfTheLastColumn) {
+TEST_F(ChartTitleTest, PlainTextBracketsACellOfTheLastColumn)
+{
     report::ChartInputs inputs;
     inputs.mark = report::ChartMark{"2.500", 15};
-    const std::string text = report::PlainText(report::MakeChartReport(calc::BuildGearChart(), inputs));
-    EXPECT_NE(text.find("\n      53      5.89      5.30      4.82      4.42      4.08      3.79      3.53"
-                        "      3.31      3.12      2.94 [    2.79]\n"),
-              std::string::npos);
+    const std::string text =
+        report::PlainText(report::MakeChartReport(calc::BuildGearChart(), inputs));
+    EXPECT_NE(
+        text.find("\n      53      5.89      5.30      4.82      4.42      4.08      3.79      3.53"
+                  "      3.31      3.12      2.94 [    2.79]\n"),
+        std::string::npos);
 }
 
 // The marked cell is the Chart button's: calc::FindNearestRatio on the new ratio text and the
@@ -292,15 +321,17 @@ void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartMarkTest : public ChartTitleTest, public testing::WithParamInterface<MarkCase> {};
 
-TEST_P(ChartMarkTest, MarksTheCellTheChartButtonSelects) {
+TEST_P(ChartMarkTest, MarksTheCellTheChartButtonSelects)
+{
     const MarkCase& c = GetParam();
     report::ChartInputs inputs;
     inputs.mark = report::ChartMark{c.newRatio, c.engineTeeth};
     const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
     EXPECT_EQ(chart.marked, c.cell);
-    EXPECT_EQ(chart.inputs, (std::vector<report::TitleLine>{{"New Ratio", c.newRatio},
-                                                            {"Engine Gear", std::to_string(c.engineTeeth)},
-                                                            {"Marked cell", c.described}}));
+    EXPECT_EQ(chart.inputs,
+              (std::vector<report::TitleLine>{{"New Ratio", c.newRatio},
+                                              {"Engine Gear", std::to_string(c.engineTeeth)},
+                                              {"Marked cell", c.described}}));
 }
 
 const MarkCase kMarkCases[] = {
@@ -315,16 +346,20 @@ const MarkCase kMarkCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(NewRatios, ChartMarkTest, testing::ValuesIn(kMarkCases),
-                         [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MarkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(ChartTitleTest, ANewRatioThatIsNotANumberIsAConversionError) {
+TEST_F(ChartTitleTest, ANewRatioThatIsNotANumberIsAConversionError)
+{
     report::ChartInputs inputs;
     inputs.mark = report::ChartMark{"4,000", 15};
     EXPECT_THROW(report::MakeChartReport(calc::BuildGearChart(), inputs), calc::ConversionError);
 }
 
 // The forms on a report of the caller's own: RFC 4180 quoting of every character that needs it.
-TEST(ChartFormTest, CsvQuotesSeparatorsQuotesLineBreaksAndOuterBlanks) {
+TEST(ChartFormTest, CsvQuotesSeparatorsQuotesLineBreaksAndOuterBlanks)
+{
     report::ChartReport chart;
     chart.title = "Pitwise \"club\" chart";
     chart.inputs = {{"a,b", "plain"}, {"line\nbreak", " lead"}, {"trail ", "in side"}};
@@ -338,8 +373,10 @@ TEST(ChartFormTest, CsvQuotesSeparatorsQuotesLineBreaksAndOuterBlanks) {
               "a,b\tplain\n"
               "line\nbreak\t lead\n"
               "trail \tin side\n");
-    EXPECT_EQ(ReadCsv(report::Csv(chart)),
-              (Records{{"Pitwise \"club\" chart"}, {"a,b", "plain"}, {"line\nbreak", " lead"}, {"trail ", "in side"}}));
+    EXPECT_EQ(ReadCsv(report::Csv(chart)), (Records{{"Pitwise \"club\" chart"},
+                                                    {"a,b", "plain"},
+                                                    {"line\nbreak", " lead"},
+                                                    {"trail ", "in side"}}));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ protected:
     void SetUp() override { calc::SetDecimalMark('.'); }
     void TearDown() override { calc::SetDecimalMark(saved_); }
 
-    static report::ChartReport WithSpeeds(std::int32_t rpm, const calc::TireCircumference& tire) {
+    static report::ChartReport WithSpeeds(std::int32_t rpm, const calc::TireCircumference& tire)
+    {
         report::ChartInputs inputs;
         inputs.speeds = report::ChartSpeeds{rpm, tire};
         return report::MakeChartReport(calc::BuildGearChart(), inputs);
@@ -45,7 +46,8 @@ void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 
 class ChartSpeedCaseTest : public ChartSpeedTest, public testing::WithParamInterface<SpeedCase> {};
 
-TEST_P(ChartSpeedCaseTest, GivesThePairsSpeedInMphAndKmh) {
+TEST_P(ChartSpeedCaseTest, GivesThePairsSpeedInMphAndKmh)
+{
     const SpeedCase& c = GetParam();
     const report::ChartReport chart = WithSpeeds(c.rpm, c.tire);
     ASSERT_EQ(chart.tables.size(), 3u);
@@ -74,17 +76,23 @@ const SpeedCase kSpeedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ChartSpeedCaseTest, testing::ValuesIn(kSpeedCases),
-                         [](const testing::TestParamInfo<SpeedCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SpeedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(ChartSpeedTest, SpeedTablesHaveTheChartsHeadings) {
+TEST_F(ChartSpeedTest, SpeedTablesHaveTheChartsHeadings)
+{
     const calc::GearChart chart = calc::BuildGearChart();
     const report::ChartReport withSpeeds = WithSpeeds(5500, {"33  ", 0});
     for (int table = 1; table <= 2; ++table) {
         const calc::GearChart& cells = withSpeeds.tables[table].cells;
-        for (int column = 0; column < kColumns; ++column) EXPECT_EQ(cells.cell(column, 0), chart.cell(column, 0));
-        for (int row = 1; row < kRows; ++row) EXPECT_EQ(cells.cell(0, row), chart.cell(0, row));
+        for (int column = 0; column < kColumns; ++column)
+            EXPECT_EQ(cells.cell(column, 0), chart.cell(column, 0));
+        for (int row = 1; row < kRows; ++row)
+            EXPECT_EQ(cells.cell(0, row), chart.cell(0, row));
     }
-    EXPECT_EQ(withSpeeds.inputs, (std::vector<report::TitleLine>{{"RPMs", "5500"}, {"Tire Cir.", "33  "}}));
+    EXPECT_EQ(withSpeeds.inputs,
+              (std::vector<report::TitleLine>{{"RPMs", "5500"}, {"Tire Cir.", "33  "}}));
 }
 
 // The gear page shows the speed of one pair; the chart must give every pair the very same text, at
@@ -97,9 +105,11 @@ struct GearPageCase {
 
 void PrintTo(const GearPageCase& c, std::ostream* out) { *out << c.name; }
 
-class ChartSpeedGearPageTest : public ChartSpeedTest, public testing::WithParamInterface<GearPageCase> {};
+class ChartSpeedGearPageTest : public ChartSpeedTest,
+                               public testing::WithParamInterface<GearPageCase> {};
 
-TEST_P(ChartSpeedGearPageTest, EveryMphCellIsTheGearPagesSpeed) {
+TEST_P(ChartSpeedGearPageTest, EveryMphCellIsTheGearPagesSpeed)
+{
     const GearPageCase& c = GetParam();
     const report::ChartReport chart = WithSpeeds(c.rpm, c.tire);
     for (int column = 1; column < kColumns; ++column) {
@@ -107,9 +117,11 @@ TEST_P(ChartSpeedGearPageTest, EveryMphCellIsTheGearPagesSpeed) {
             std::string speed;
             calc::GearRecalculate(8 + column, 52 + row, c.rpm, c.tire, c.tire,
                                   [&](calc::GearText field, const std::string& text) {
-                                      if (field == calc::GearText::Speed) speed = text;
+                                      if (field == calc::GearText::Speed)
+                                          speed = text;
                                   });
-            EXPECT_EQ(chart.tables[1].cells.cell(column, row), speed) << 8 + column << "/" << 52 + row;
+            EXPECT_EQ(chart.tables[1].cells.cell(column, row), speed)
+                << 8 + column << "/" << 52 + row;
         }
     }
 }
@@ -122,9 +134,12 @@ const GearPageCase kGearPageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ChartSpeedGearPageTest, testing::ValuesIn(kGearPageCases),
-                         [](const testing::TestParamInfo<GearPageCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<GearPageCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST_F(ChartSpeedTest, SpeedsUseTheDecimalMark) {
+TEST_F(ChartSpeedTest, SpeedsUseTheDecimalMark)
+{
     calc::SetDecimalMark(',');
     const report::ChartReport chart = WithSpeeds(5500, {"33  ", 0});
     EXPECT_EQ(chart.tables[1].cells.cell(7, 8), "42,969");
@@ -132,12 +147,14 @@ TEST_F(ChartSpeedTest, SpeedsUseTheDecimalMark) {
 }
 
 // The calc functions behind the tables, on the same hand-worked values.
-TEST_F(ChartSpeedTest, RoadSpeedIsTheGearPagesArithmetic) {
+TEST_F(ChartSpeedTest, RoadSpeedIsTheGearPagesArithmetic)
+{
     EXPECT_EQ(calc::RoadSpeed(15, 60, 5500, 33.0f), 42.96875L);
     EXPECT_EQ(calc::SpeedText(calc::RoadSpeed(15, 60, 5500, 33.0f)), "42.969");
     EXPECT_EQ(calc::SpeedText(calc::KilometresPerHour(42.96875L)), "69.152");
     EXPECT_EQ(calc::SpeedText(calc::RoadSpeed(19, 53, 50000, 99.9375f)), "1696.338");
-    EXPECT_EQ(calc::SpeedText(calc::KilometresPerHour(calc::RoadSpeed(19, 53, 50000, 99.9375f))), "2729.991");
+    EXPECT_EQ(calc::SpeedText(calc::KilometresPerHour(calc::RoadSpeed(19, 53, 50000, 99.9375f))),
+              "2729.991");
     EXPECT_NEAR(static_cast<double>(calc::KilometresPerHour(42.96875L)), 69.1515, 1e-12);
 }
 

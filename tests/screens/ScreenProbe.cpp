@@ -111,7 +111,8 @@ int main(int argc, char* argv[])
     // A window manager frames the window a moment after it is mapped (--framed: one is running),
     // and the window then takes its size and place again.
     if (framed) {
-        if (!QTest::qWaitFor([&] { return !fGear->windowHandle()->frameMargins().isNull(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !fGear->windowHandle()->frameMargins().isNull(); },
+                             10000))
             std::fprintf(stderr, "the window manager never framed the window\n");
     }
     settle(500);
@@ -142,11 +143,12 @@ int main(int argc, char* argv[])
         if (page.button)
             click(page.button(fGear));
         QWidget* shown = find::nbKart(fGear)->widget(page.index);
-        pageReports[page.name] = QJsonObject{
-            {"controls", controlsJson(fGear, shown)},
-            {"shown", find::nbKart(fGear)->currentIndex() == page.index}};
+        pageReports[page.name] =
+            QJsonObject{{"controls", controlsJson(fGear, shown)},
+                        {"shown", find::nbKart(fGear)->currentIndex() == page.index}};
         save(fGear->grab(), out.filePath(QStringLiteral("%1.png").arg(page.name)));
-        save(ui::ProgramScreen()->grabWindow(0), out.filePath(QStringLiteral("screen-%1.png").arg(page.name)));
+        save(ui::ProgramScreen()->grabWindow(0),
+             out.filePath(QStringLiteral("screen-%1.png").arg(page.name)));
     }
     report["pages"] = pageReports;
 

@@ -22,14 +22,9 @@ namespace find {
 
 inline const QObject* rootOf(const QObject* root) { return root; }
 inline const QObject* rootOf(const QObject& root) { return &root; }
-template <typename T>
-const QObject* rootOf(const std::unique_ptr<T>& root)
-{
-    return root.get();
-}
+template <typename T> const QObject* rootOf(const std::unique_ptr<T>& root) { return root.get(); }
 
-template <typename T, typename Root>
-T* control(const Root& root, const char* name)
+template <typename T, typename Root> T* control(const Root& root, const char* name)
 {
     const QObject* parent = rootOf(root);
     T* found = parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
@@ -38,12 +33,8 @@ T* control(const Root& root, const char* name)
     return found;
 }
 
-#define PITWISE_CONTROL(Type, name)                                                             \
-    template <typename Root>                                                                    \
-    Type* name(const Root& root)                                                                \
-    {                                                                                           \
-        return control<Type>(root, #name);                                                      \
-    }
+#define PITWISE_CONTROL(Type, name)                                                                \
+    template <typename Root> Type* name(const Root& root) { return control<Type>(root, #name); }
 
 // The main window's toolbar and notebook.
 PITWISE_CONTROL(QWidget, Panel1)

@@ -71,7 +71,9 @@ void AboutBoxTest::init()
 void AboutBoxTest::cleanup()
 {
     // Destroyed as at exit, About box first.
-    { const ui::ProgramWindows closing = std::move(windows); }
+    {
+        const ui::ProgramWindows closing = std::move(windows);
+    }
     box = nullptr;
     fGear = nullptr;
 }
@@ -88,10 +90,7 @@ void AboutBoxTest::clickAbout()
     QTest::mouseClick(about, Qt::LeftButton);
 }
 
-void AboutBoxTest::startsHidden()
-{
-    QVERIFY(!box->isVisible());
-}
+void AboutBoxTest::startsHidden() { QVERIFY(!box->isVisible()); }
 
 void AboutBoxTest::aboutButtonShowsBoxOnTopFocusedOnOk()
 {
@@ -161,7 +160,8 @@ void AboutBoxTest::showsNameVersionAndCredits()
     const QRect inside = box->Panel1->rect();
     for (const QLabel* label : box->Panel1->findChildren<QLabel*>()) {
         QVERIFY2(inside.contains(label->geometry()), qPrintable(label->text()));
-        QVERIFY2(!label->geometry().intersects(box->ProgramIcon->geometry()), qPrintable(label->text()));
+        QVERIFY2(!label->geometry().intersects(box->ProgramIcon->geometry()),
+                 qPrintable(label->text()));
         QVERIFY2(!label->geometry().intersects(box->Image1->geometry()), qPrintable(label->text()));
     }
     // And clear of each other: the credit lines stand one under the other.
@@ -187,11 +187,13 @@ void AboutBoxTest::enterHidesBox_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Return on OKButton") << "OKButton" << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Return on OKButton")
+        << "OKButton" << int(Qt::Key_Return) << Qt::KeyboardModifiers();
     QTest::newRow("keypad Enter on OKButton")
         << "OKButton" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
     QTest::newRow("Return on Panel1") << "Panel1" << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-    QTest::newRow("Return on ProgramIcon") << "ProgramIcon" << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Return on ProgramIcon")
+        << "ProgramIcon" << int(Qt::Key_Return) << Qt::KeyboardModifiers();
     QTest::newRow("keypad Enter on Panel1")
         << "Panel1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "calc/NumberText.h"
+#include "tests/support/Controls.h"
 #include "ui/About.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -21,9 +22,8 @@
 #include "ui/SpeedButton.h"
 #include "ui/SpinButton.h"
 #include "ui/SpinEdit.h"
-#include "ui/StringGrid.h"
 #include "ui/Startup.h"
-#include "tests/support/Controls.h"
+#include "ui/StringGrid.h"
 
 using ui::TfGear;
 
@@ -68,8 +68,7 @@ bool reaches(QAccessibleInterface* face, QObject* target, int depth = 0)
 QWidget* focusedControl()
 {
     QWidget* focused = QApplication::focusWidget();
-    if (focused && focused->parentWidget()
-        && qobject_cast<ui::SpinEdit*>(focused->parentWidget()))
+    if (focused && focused->parentWidget() && qobject_cast<ui::SpinEdit*>(focused->parentWidget()))
         return focused->parentWidget();
     return focused;
 }
@@ -131,10 +130,7 @@ void AccessibilityTest::init()
     QVERIFY(QTest::qWaitForWindowActive(windows_.fGear.get()));
 }
 
-void AccessibilityTest::cleanup()
-{
-    windows_ = ui::ProgramWindows();
-}
+void AccessibilityTest::cleanup() { windows_ = ui::ProgramWindows(); }
 
 void AccessibilityTest::showPage(int page)
 {
@@ -162,42 +158,94 @@ void AccessibilityTest::controlNames_data()
 
     const QString main = QStringLiteral("fGear");
     // The toolbar: captions and hints.
-    QTest::newRow("SpeedButton1") << main << "SpeedButton1" << "Exit" << "Exit Program";
-    QTest::newRow("sbData") << main << "sbData" << "Gear" << "Calculate Gear Ratio";
-    QTest::newRow("sbChart") << main << "sbChart" << "Chart" << "Display Gear Chart";
-    QTest::newRow("SpeedButton4") << main << "SpeedButton4" << "Weight"
+    QTest::newRow("SpeedButton1") << main << "SpeedButton1"
+                                  << "Exit"
+                                  << "Exit Program";
+    QTest::newRow("sbData") << main << "sbData"
+                            << "Gear"
+                            << "Calculate Gear Ratio";
+    QTest::newRow("sbChart") << main << "sbChart"
+                             << "Chart"
+                             << "Display Gear Chart";
+    QTest::newRow("SpeedButton4") << main << "SpeedButton4"
+                                  << "Weight"
                                   << "Calculate Weight Percentage";
-    QTest::newRow("SpeedButton2") << main << "SpeedButton2" << "Help" << "Display Help ";
-    QTest::newRow("spHelp") << main << "spHelp" << "About" << "Display About Box";
+    QTest::newRow("SpeedButton2") << main << "SpeedButton2"
+                                  << "Help"
+                                  << "Display Help ";
+    QTest::newRow("spHelp") << main << "spHelp"
+                            << "About"
+                            << "Display About Box";
     // The gear page: its labels' texts, without the colon and the blanks after it; no hints. The
     // speed is named with the unit the page shows beside it.
-    QTest::newRow("seEG") << main << "seEG" << "Engine Gear" << "";
-    QTest::newRow("seAG") << main << "seAG" << "Axle Gear" << "";
-    QTest::newRow("eTC") << main << "eTC" << "Tire Cir." << "";
-    QTest::newRow("sbTC") << main << "sbTC" << "Tire Cir. step" << "";
-    QTest::newRow("seRPM") << main << "seRPM" << "RPMs" << "";
-    QTest::newRow("eNTC") << main << "eNTC" << "New Tire Cir." << "";
-    QTest::newRow("sbNTC") << main << "sbNTC" << "New Tire Cir. step" << "";
-    QTest::newRow("eRatio") << main << "eRatio" << "Ratio" << "";
-    QTest::newRow("eSpeed") << main << "eSpeed" << "Speed in mph" << "";
-    QTest::newRow("eNewRatio") << main << "eNewRatio" << "New Ratio" << "";
+    QTest::newRow("seEG") << main << "seEG"
+                          << "Engine Gear"
+                          << "";
+    QTest::newRow("seAG") << main << "seAG"
+                          << "Axle Gear"
+                          << "";
+    QTest::newRow("eTC") << main << "eTC"
+                         << "Tire Cir."
+                         << "";
+    QTest::newRow("sbTC") << main << "sbTC"
+                          << "Tire Cir. step"
+                          << "";
+    QTest::newRow("seRPM") << main << "seRPM"
+                           << "RPMs"
+                           << "";
+    QTest::newRow("eNTC") << main << "eNTC"
+                          << "New Tire Cir."
+                          << "";
+    QTest::newRow("sbNTC") << main << "sbNTC"
+                           << "New Tire Cir. step"
+                           << "";
+    QTest::newRow("eRatio") << main << "eRatio"
+                            << "Ratio"
+                            << "";
+    QTest::newRow("eSpeed") << main << "eSpeed"
+                            << "Speed in mph"
+                            << "";
+    QTest::newRow("eNewRatio") << main << "eNewRatio"
+                               << "New Ratio"
+                               << "";
     // The chart.
     QTest::newRow("sgGear")
-        << main << "sgGear" << "Gear Chart"
+        << main << "sgGear"
+        << "Gear Chart"
         << "Gear ratios: engine sprocket teeth across, axle sprocket teeth down";
     // The weight page: the corner hints name the corners; the results are named by their captions
     // with the "%" beside them, and described by their hints.
-    QTest::newRow("seLFL") << main << "seLFL" << "Left Front" << "Left Front";
-    QTest::newRow("seRF") << main << "seRF" << "Right Front" << "Right Front";
-    QTest::newRow("seLR") << main << "seLR" << "Left Rear" << "Left Rear";
-    QTest::newRow("seRR") << main << "seRR" << "Right Rear" << "Right Rear";
-    QTest::newRow("eFront") << main << "eFront" << "Front %" << "LF + RF / Total * 100";
-    QTest::newRow("eLeft") << main << "eLeft" << "Left %" << "LF + LR / Total * 100";
-    QTest::newRow("eCross") << main << "eCross" << "Cross %" << "LR + RF / Total * 100";
-    QTest::newRow("eRear") << main << "eRear" << "Rear %" << "LR + RR / Total * 100";
-    QTest::newRow("eTotal") << main << "eTotal" << "Total Weight" << "LR + RR  + LF + RF";
+    QTest::newRow("seLFL") << main << "seLFL"
+                           << "Left Front"
+                           << "Left Front";
+    QTest::newRow("seRF") << main << "seRF"
+                          << "Right Front"
+                          << "Right Front";
+    QTest::newRow("seLR") << main << "seLR"
+                          << "Left Rear"
+                          << "Left Rear";
+    QTest::newRow("seRR") << main << "seRR"
+                          << "Right Rear"
+                          << "Right Rear";
+    QTest::newRow("eFront") << main << "eFront"
+                            << "Front %"
+                            << "LF + RF / Total * 100";
+    QTest::newRow("eLeft") << main << "eLeft"
+                           << "Left %"
+                           << "LF + LR / Total * 100";
+    QTest::newRow("eCross") << main << "eCross"
+                            << "Cross %"
+                            << "LR + RF / Total * 100";
+    QTest::newRow("eRear") << main << "eRear"
+                           << "Rear %"
+                           << "LR + RR / Total * 100";
+    QTest::newRow("eTotal") << main << "eTotal"
+                            << "Total Weight"
+                            << "LR + RR  + LF + RF";
     // The About box.
-    QTest::newRow("OKButton") << QStringLiteral("About") << "OKButton" << "OK" << "";
+    QTest::newRow("OKButton") << QStringLiteral("About") << "OKButton"
+                              << "OK"
+                              << "";
 }
 
 void AccessibilityTest::controlNames()
@@ -267,14 +315,22 @@ void AccessibilityTest::resultFieldsAreReadable_data()
     QTest::addColumn<QString>("value");
     // The values at start with the inputs as designed: ratio 60 / 15, speed 5500 / 4 * 33 / 1056,
     // and the corners 60, 60, 90, 90.
-    QTest::newRow("eRatio") << "eRatio" << "4.000";
-    QTest::newRow("eSpeed") << "eSpeed" << "42.969";
-    QTest::newRow("eNewRatio") << "eNewRatio" << "4.000";
-    QTest::newRow("eTotal") << "eTotal" << "300";
-    QTest::newRow("eFront") << "eFront" << "40";
-    QTest::newRow("eLeft") << "eLeft" << "50";
-    QTest::newRow("eCross") << "eCross" << "50";
-    QTest::newRow("eRear") << "eRear" << "60";
+    QTest::newRow("eRatio") << "eRatio"
+                            << "4.000";
+    QTest::newRow("eSpeed") << "eSpeed"
+                            << "42.969";
+    QTest::newRow("eNewRatio") << "eNewRatio"
+                               << "4.000";
+    QTest::newRow("eTotal") << "eTotal"
+                            << "300";
+    QTest::newRow("eFront") << "eFront"
+                            << "40";
+    QTest::newRow("eLeft") << "eLeft"
+                           << "50";
+    QTest::newRow("eCross") << "eCross"
+                            << "50";
+    QTest::newRow("eRear") << "eRear"
+                           << "60";
 }
 
 void AccessibilityTest::resultFieldsAreReadable()
@@ -298,8 +354,7 @@ void AccessibilityTest::tabGoesRoundThePage_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("stops");
-    QTest::newRow("gear") << kGearPage
-                          << QStringList{"seEG", "seAG", "eTC", "seRPM", "eNTC"};
+    QTest::newRow("gear") << kGearPage << QStringList{"seEG", "seAG", "eTC", "seRPM", "eNTC"};
     QTest::newRow("chart") << kChartPage << QStringList{"sgGear"};
     QTest::newRow("weight") << kWeightPage << QStringList{"seLFL", "seRF", "seLR", "seRR"};
 }

@@ -20,7 +20,10 @@
 
 namespace {
 
-QAccessibleInterface* faceOf(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* faceOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 QString allText(QAccessibleInterface* face)
 {
@@ -123,8 +126,10 @@ void AccessibleFieldsTest::spinEditsAreSpinBoxes()
     QCOMPARE(allText(face), QString::number(value));
     QCOMPARE(face->state().editable, editable);
     QVERIFY(!face->state().readOnly);
-    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::increaseAction()));
-    QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+    QVERIFY(face->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::increaseAction()));
+    QVERIFY(face->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::decreaseAction()));
 
     // Its text, where the focus lands: editable exactly where it can be typed into.
     QAccessibleInterface* text = faceOf(field->editor());
@@ -154,10 +159,14 @@ void AccessibleFieldsTest::settingTheValueClamps_data()
     QTest::addColumn<double>("wanted");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ratio");
-    QTest::newRow("seEG to 16") << "seEG" << 16.0 << "16" << "3.750";
-    QTest::newRow("seEG to 25, above 19") << "seEG" << 25.0 << "19" << "3.158";
-    QTest::newRow("seEG to 3, below 9") << "seEG" << 3.0 << "9" << "6.667";
-    QTest::newRow("seAG to 61") << "seAG" << 61.0 << "61" << "4.067";
+    QTest::newRow("seEG to 16") << "seEG" << 16.0 << "16"
+                                << "3.750";
+    QTest::newRow("seEG to 25, above 19") << "seEG" << 25.0 << "19"
+                                          << "3.158";
+    QTest::newRow("seEG to 3, below 9") << "seEG" << 3.0 << "9"
+                                        << "6.667";
+    QTest::newRow("seAG to 61") << "seAG" << 61.0 << "61"
+                                << "4.067";
 }
 
 // As the program's own writes of a value: clamped into the range, and recalculated on.
@@ -184,14 +193,38 @@ void AccessibleFieldsTest::actionsStepAsAClickDoes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("resultText");
-    QTest::newRow("seEG increase") << "seEG" << false << true << "seEG" << "16" << "eRatio" << "3.750";
-    QTest::newRow("seEG decrease") << "seEG" << false << false << "seEG" << "14" << "eRatio" << "4.286";
-    QTest::newRow("seRPM decrease") << "seRPM" << false << false << "seRPM" << "5490" << "eRatio" << "4.000";
-    QTest::newRow("seAG's arrows increase") << "seAG" << true << true << "seAG" << "61" << "eRatio" << "4.067";
-    QTest::newRow("seLFL's arrows decrease") << "seLFL" << true << false << "seLFL" << "59" << "eTotal" << "299";
-    QTest::newRow("sbTC increase") << "sbTC" << true << true << "eTC" << "33 1/16" << "lTC" << "33.063";
-    QTest::newRow("sbTC decrease") << "sbTC" << true << false << "eTC" << "32 15/16" << "lTC" << "32.938";
-    QTest::newRow("sbNTC increase") << "sbNTC" << true << true << "eNTC" << "33 1/16" << "eNewRatio" << "4.008";
+    QTest::newRow("seEG increase") << "seEG" << false << true << "seEG"
+                                   << "16"
+                                   << "eRatio"
+                                   << "3.750";
+    QTest::newRow("seEG decrease") << "seEG" << false << false << "seEG"
+                                   << "14"
+                                   << "eRatio"
+                                   << "4.286";
+    QTest::newRow("seRPM decrease") << "seRPM" << false << false << "seRPM"
+                                    << "5490"
+                                    << "eRatio"
+                                    << "4.000";
+    QTest::newRow("seAG's arrows increase") << "seAG" << true << true << "seAG"
+                                            << "61"
+                                            << "eRatio"
+                                            << "4.067";
+    QTest::newRow("seLFL's arrows decrease") << "seLFL" << true << false << "seLFL"
+                                             << "59"
+                                             << "eTotal"
+                                             << "299";
+    QTest::newRow("sbTC increase") << "sbTC" << true << true << "eTC"
+                                   << "33 1/16"
+                                   << "lTC"
+                                   << "33.063";
+    QTest::newRow("sbTC decrease") << "sbTC" << true << false << "eTC"
+                                   << "32 15/16"
+                                   << "lTC"
+                                   << "32.938";
+    QTest::newRow("sbNTC increase") << "sbNTC" << true << true << "eNTC"
+                                    << "33 1/16"
+                                    << "eNewRatio"
+                                    << "4.008";
 }
 
 void AccessibleFieldsTest::actionsStepAsAClickDoes()
@@ -218,8 +251,9 @@ void AccessibleFieldsTest::actionsStepAsAClickDoes()
     actions->doAction(action);
 
     QWidget* changed = control(field);
-    const QString shown = qobject_cast<ui::SpinEdit*>(changed) ? qobject_cast<ui::SpinEdit*>(changed)->text()
-                                                                : qobject_cast<QLineEdit*>(changed)->text();
+    const QString shown = qobject_cast<ui::SpinEdit*>(changed)
+                              ? qobject_cast<ui::SpinEdit*>(changed)->text()
+                              : qobject_cast<QLineEdit*>(changed)->text();
     QCOMPARE(shown, text);
     QWidget* resultControl = control(result);
     const QString resultShown = qobject_cast<QLabel*>(resultControl)
@@ -233,14 +267,30 @@ void AccessibleFieldsTest::programTextsAreReadOnly_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("eTC") << "eTC" << "Tire Cir." << "33  ";
-    QTest::newRow("eNTC") << "eNTC" << "New Tire Cir." << "33  ";
-    QTest::newRow("eRatio") << "eRatio" << "Ratio" << "4.000";
-    QTest::newRow("eSpeed") << "eSpeed" << "Speed in mph" << "42.969";
-    QTest::newRow("eNewRatio") << "eNewRatio" << "New Ratio" << "4.000";
-    QTest::newRow("eTotal") << "eTotal" << "Total Weight" << "300";
-    QTest::newRow("eFront") << "eFront" << "Front %" << "40";
-    QTest::newRow("eRear") << "eRear" << "Rear %" << "60";
+    QTest::newRow("eTC") << "eTC"
+                         << "Tire Cir."
+                         << "33  ";
+    QTest::newRow("eNTC") << "eNTC"
+                          << "New Tire Cir."
+                          << "33  ";
+    QTest::newRow("eRatio") << "eRatio"
+                            << "Ratio"
+                            << "4.000";
+    QTest::newRow("eSpeed") << "eSpeed"
+                            << "Speed in mph"
+                            << "42.969";
+    QTest::newRow("eNewRatio") << "eNewRatio"
+                               << "New Ratio"
+                               << "4.000";
+    QTest::newRow("eTotal") << "eTotal"
+                            << "Total Weight"
+                            << "300";
+    QTest::newRow("eFront") << "eFront"
+                            << "Front %"
+                            << "40";
+    QTest::newRow("eRear") << "eRear"
+                           << "Rear %"
+                           << "60";
 }
 
 void AccessibleFieldsTest::programTextsAreReadOnly()
@@ -268,8 +318,14 @@ void AccessibleFieldsTest::decimalLabelsReadWhatTheyShow_data()
     QTest::addColumn<QString>("arrows");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("lTC") << "lTC" << "sbTC" << "Tire Cir. in inches" << "33.063";
-    QTest::newRow("lNTC") << "lNTC" << "sbNTC" << "New Tire Cir. in inches" << "33.063";
+    QTest::newRow("lTC") << "lTC"
+                         << "sbTC"
+                         << "Tire Cir. in inches"
+                         << "33.063";
+    QTest::newRow("lNTC") << "lNTC"
+                          << "sbNTC"
+                          << "New Tire Cir. in inches"
+                          << "33.063";
 }
 
 void AccessibleFieldsTest::decimalLabelsReadWhatTheyShow()
@@ -302,11 +358,16 @@ void AccessibleFieldsTest::textReadsByPieces_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     // eTC after one step up: "33 1/16".
-    QTest::newRow("character 1") << int(QAccessible::CharBoundary) << 1 << "3" << 1 << 2 << "3" << " ";
-    QTest::newRow("word at 0") << int(QAccessible::WordBoundary) << 0 << "33" << 0 << 2 << "" << " ";
-    QTest::newRow("word at 4") << int(QAccessible::WordBoundary) << 4 << "1/16" << 3 << 7 << " " << "";
-    QTest::newRow("line") << int(QAccessible::LineBoundary) << 4 << "33 1/16" << 0 << 7 << "" << "";
-    QTest::newRow("everything") << int(QAccessible::NoBoundary) << 0 << "33 1/16" << 0 << 7 << "" << "";
+    QTest::newRow("character 1") << int(QAccessible::CharBoundary) << 1 << "3" << 1 << 2 << "3"
+                                 << " ";
+    QTest::newRow("word at 0") << int(QAccessible::WordBoundary) << 0 << "33" << 0 << 2 << ""
+                               << " ";
+    QTest::newRow("word at 4") << int(QAccessible::WordBoundary) << 4 << "1/16" << 3 << 7 << " "
+                               << "";
+    QTest::newRow("line") << int(QAccessible::LineBoundary) << 4 << "33 1/16" << 0 << 7 << ""
+                          << "";
+    QTest::newRow("everything") << int(QAccessible::NoBoundary) << 0 << "33 1/16" << 0 << 7 << ""
+                                << "";
 }
 
 void AccessibleFieldsTest::textReadsByPieces()

@@ -1,8 +1,9 @@
 // The chart as a screen reader reads it through Qt's accessibility interfaces, on the chart page
-// shown alone and, for the Chart button, in the real main window: a table of 48 x 11 ratio cells with the engine sprocket teeth as column headers and the
-// axle sprocket teeth as row headers, each cell and heading named by its text without the
-// leading blanks, and the grid's current cell as the table's one selected cell, moved by the
-// Chart button and the keys. Ctrl+C copies the current cell.
+// shown alone and, for the Chart button, in the real main window: a table of 48 x 11 ratio cells
+// with the engine sprocket teeth as column headers and the axle sprocket teeth as row headers, each
+// cell and heading named by its text without the leading blanks, and the grid's current cell as the
+// table's one selected cell, moved by the Chart button and the keys. Ctrl+C copies the current
+// cell.
 //
 // Expected texts are worked out by hand: table row r, column c is the grid's row r + 1 and column
 // c + 1, that is 53 + r axle teeth over 9 + c engine teeth, to three significant digits: row 0,
@@ -129,9 +130,12 @@ void AccessibleTableTest::headers_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("columnHeader");
     QTest::addColumn<QString>("rowHeader");
-    QTest::newRow("first cell") << 0 << 0 << "9" << "53";
-    QTest::newRow("15 and 60 teeth") << 7 << 6 << "15" << "60";
-    QTest::newRow("last cell") << 47 << 10 << "19" << "100";
+    QTest::newRow("first cell") << 0 << 0 << "9"
+                                << "53";
+    QTest::newRow("15 and 60 teeth") << 7 << 6 << "15"
+                                     << "60";
+    QTest::newRow("last cell") << 47 << 10 << "19"
+                               << "100";
 }
 
 void AccessibleTableTest::headers()
@@ -143,7 +147,8 @@ void AccessibleTableTest::headers()
 
     QAccessibleInterface* table = tableOf(grid());
     QVERIFY(table);
-    QAccessibleTableCellInterface* cell = table->tableInterface()->cellAt(row, column)->tableCellInterface();
+    QAccessibleTableCellInterface* cell =
+        table->tableInterface()->cellAt(row, column)->tableCellInterface();
     QVERIFY(cell);
     const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
     const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
@@ -168,10 +173,14 @@ void AccessibleTableTest::cells_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("53 / 9") << 0 << 0 << "5.89" << "9 engine teeth, 53 axle teeth";
-    QTest::newRow("60 / 15") << 7 << 6 << "4.00" << "15 engine teeth, 60 axle teeth";
-    QTest::newRow("53 / 19, the smallest") << 0 << 10 << "2.79" << "19 engine teeth, 53 axle teeth";
-    QTest::newRow("100 / 9, the largest") << 47 << 0 << "11.10" << "9 engine teeth, 100 axle teeth";
+    QTest::newRow("53 / 9") << 0 << 0 << "5.89"
+                            << "9 engine teeth, 53 axle teeth";
+    QTest::newRow("60 / 15") << 7 << 6 << "4.00"
+                             << "15 engine teeth, 60 axle teeth";
+    QTest::newRow("53 / 19, the smallest") << 0 << 10 << "2.79"
+                                           << "19 engine teeth, 53 axle teeth";
+    QTest::newRow("100 / 9, the largest") << 47 << 0 << "11.10"
+                                          << "9 engine teeth, 100 axle teeth";
 }
 
 void AccessibleTableTest::cells()

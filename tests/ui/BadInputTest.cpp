@@ -21,9 +21,10 @@
 
 #include <memory>
 
+#include "calc/NumberText.h"
+#include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
-#include "calc/NumberText.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/HelpViewer.h"
@@ -33,7 +34,6 @@
 #include "ui/Startup.h"
 #include "ui/StringGrid.h"
 #include "ui/TireEdit.h"
-#include "tests/support/Controls.h"
 
 using ui::SpinEdit;
 using ui::TfGear;
@@ -126,8 +126,8 @@ void BadInputTest::cleanup()
 
 Weights BadInputTest::shownWeights() const
 {
-    return {find::eTotal(w_)->text(), find::eFront(w_)->text(), find::eRear(w_)->text(), find::eCross(w_)->text(),
-            find::eLeft(w_)->text()};
+    return {find::eTotal(w_)->text(), find::eFront(w_)->text(), find::eRear(w_)->text(),
+            find::eCross(w_)->text(), find::eLeft(w_)->text()};
 }
 
 void BadInputTest::compareWeights(const Weights& expected)
@@ -492,7 +492,8 @@ void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
     // One sixteenth up: 33.0625 inches; 5500 / 4 * 33.0625 / 1056 = 43.0501; the new ratio
     // 4 * (33 / 33.0625) = 3.9924.
     QTest::mouseClick(find::sbData(w_), Qt::LeftButton);
-    QTest::mouseClick(find::sbTC(w_), Qt::LeftButton, {}, userinput::arrowPoint(find::sbTC(w_), true));
+    QTest::mouseClick(find::sbTC(w_), Qt::LeftButton, {},
+                      userinput::arrowPoint(find::sbTC(w_), true));
     QCOMPARE(find::eTC(w_)->text(), QStringLiteral("33 1/16"));
     QCOMPARE(find::lTC(w_)->text(), QStringLiteral("33,063"));
     QCOMPARE(find::eSpeed(w_)->text(), QStringLiteral("43,050"));

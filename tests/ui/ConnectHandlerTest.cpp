@@ -111,16 +111,12 @@ void ConnectHandlerTest::handlerTakesWhatItAsksFor_data()
                ConnectHandler(field, &SpinEdit::keyDown, receiver, &Receiver::keyAndModifiers);
            })
         << QStringList{"Shift+A"};
-    QTest::newRow("member taking the key only")
-        << Connect([](SpinEdit* field, Receiver* receiver) {
-               ConnectHandler(field, &SpinEdit::keyDown, receiver, &Receiver::keyOnly);
-           })
-        << QStringList{"A"};
-    QTest::newRow("member taking nothing")
-        << Connect([](SpinEdit* field, Receiver* receiver) {
-               ConnectHandler(field, &SpinEdit::keyDown, receiver, &Receiver::nothing);
-           })
-        << QStringList{"called"};
+    QTest::newRow("member taking the key only") << Connect([](SpinEdit* field, Receiver* receiver) {
+        ConnectHandler(field, &SpinEdit::keyDown, receiver, &Receiver::keyOnly);
+    }) << QStringList{"A"};
+    QTest::newRow("member taking nothing") << Connect([](SpinEdit* field, Receiver* receiver) {
+        ConnectHandler(field, &SpinEdit::keyDown, receiver, &Receiver::nothing);
+    }) << QStringList{"called"};
     QTest::newRow("callable taking the key and the modifiers")
         << Connect([](SpinEdit* field, Receiver* receiver) {
                ConnectHandler(field, &SpinEdit::keyDown, receiver,
@@ -135,12 +131,10 @@ void ConnectHandlerTest::handlerTakesWhatItAsksFor_data()
                               [receiver](int key) { receiver->calls << describe(key, {}); });
            })
         << QStringList{"A"};
-    QTest::newRow("callable taking nothing")
-        << Connect([](SpinEdit* field, Receiver* receiver) {
-               ConnectHandler(field, &SpinEdit::keyDown, receiver,
-                              [receiver] { receiver->calls << QStringLiteral("called"); });
-           })
-        << QStringList{"called"};
+    QTest::newRow("callable taking nothing") << Connect([](SpinEdit* field, Receiver* receiver) {
+        ConnectHandler(field, &SpinEdit::keyDown, receiver,
+                       [receiver] { receiver->calls << QStringLiteral("called"); });
+    }) << QStringList{"called"};
 }
 
 void ConnectHandlerTest::handlerTakesWhatItAsksFor()
@@ -175,7 +169,8 @@ void ConnectHandlerTest::errorEndsInOneErrorBox_data()
         ConnectHandler(field, &SpinEdit::keyDown, receiver, &Receiver::failing);
     });
     QTest::newRow("callable") << Connect([](SpinEdit* field, Receiver* receiver) {
-        ConnectHandler(field, &SpinEdit::keyDown, receiver, [receiver](int) { receiver->failing(); });
+        ConnectHandler(field, &SpinEdit::keyDown, receiver,
+                       [receiver](int) { receiver->failing(); });
     });
 }
 

@@ -39,10 +39,10 @@ void EventsTest::errorBoxShowsTheMessage_data()
 {
     QTest::addColumn<QString>("thrown");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("'x' is not a valid integer value")
-        << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-    QTest::newRow("Floating point division by zero")
-        << "Floating point division by zero" << "Floating point division by zero.";
+    QTest::newRow("'x' is not a valid integer value") << "'x' is not a valid integer value"
+                                                      << "'x' is not a valid integer value.";
+    QTest::newRow("Floating point division by zero") << "Floating point division by zero"
+                                                     << "Floating point division by zero.";
     QTest::newRow("'2,79' is not a valid floating point value")
         << "'2,79' is not a valid floating point value"
         << "'2,79' is not a valid floating point value.";

@@ -44,10 +44,9 @@ void FieldEntryTest::entrySelection_data()
             const QString selected = !entry.keyboard ? QStringLiteral("50")
                                      : select        ? QStringLiteral("5500")
                                                      : QString();
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2")
-                                         .arg(QLatin1String(entry.name),
-                                              select ? QStringLiteral("selecting")
-                                                     : QStringLiteral("not selecting"))))
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                QLatin1String(entry.name),
+                select ? QStringLiteral("selecting") : QStringLiteral("not selecting"))))
                 << int(entry.reason) << entry.keyboard << select << selected;
         }
     }

@@ -51,10 +51,22 @@ struct Action {
     Qt::KeyboardModifiers modifiers = {};
 };
 
-Action down(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyDown, key, modifiers}; }
-Action repeat(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyRepeat, key, modifiers}; }
-Action repeatUp(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyRepeatUp, key, modifiers}; }
-Action up(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {Action::KeyUp, key, modifiers}; }
+Action down(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return {Action::KeyDown, key, modifiers};
+}
+Action repeat(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return {Action::KeyRepeat, key, modifiers};
+}
+Action repeatUp(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return {Action::KeyRepeatUp, key, modifiers};
+}
+Action up(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    return {Action::KeyUp, key, modifiers};
+}
 Action clickUp() { return {Action::ClickUp}; }
 Action clickDown() { return {Action::ClickDown}; }
 
@@ -67,9 +79,9 @@ struct Texts {
 
 char* toString(const Texts& texts)
 {
-    return qstrdup(qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
-                                  .arg(texts.ratio, texts.speed, texts.tire, texts.newTire,
-                                       texts.newRatio)));
+    return qstrdup(
+        qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
+                       .arg(texts.ratio, texts.speed, texts.tire, texts.newTire, texts.newRatio)));
 }
 
 }  // namespace
@@ -141,10 +153,7 @@ void GearPageTest::init()
     page_->recalculate();
 }
 
-void GearPageTest::cleanup()
-{
-    page_.reset();
-}
+void GearPageTest::cleanup() { page_.reset(); }
 
 Texts GearPageTest::texts() const
 {
@@ -169,15 +178,14 @@ void GearPageTest::run(const Actions& actions, SpinEdit* focused, SpinButton* ar
         case Action::KeyRepeatUp:
         case Action::KeyUp: {
             const bool press = action.kind == Action::KeyDown || action.kind == Action::KeyRepeat;
-            const bool autoRepeat = action.kind == Action::KeyRepeat || action.kind == Action::KeyRepeatUp;
+            const bool autoRepeat =
+                action.kind == Action::KeyRepeat || action.kind == Action::KeyRepeatUp;
             userinput::sendKey(target, press ? QEvent::KeyPress : QEvent::KeyRelease, action.key,
                                action.modifiers, QString(), autoRepeat);
             break;
         }
         case Action::ClickUp:
-        case Action::ClickDown:
-            clickArrow(arrows, action.kind == Action::ClickUp);
-            break;
+        case Action::ClickDown: clickArrow(arrows, action.kind == Action::ClickUp); break;
         }
     }
 }
@@ -510,7 +518,8 @@ void GearPageTest::rpmStepSize_data()
     const auto shift = Qt::ShiftModifier;
     const auto alt = Qt::AltModifier;
     QTest::newRow("Up") << Actions{down(Qt::Key_Up), up(Qt::Key_Up)} << "5510" << 10;
-    QTest::newRow("Shift, Up") << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift)} << "6500" << 1000;
+    QTest::newRow("Shift, Up") << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift)} << "6500"
+                               << 1000;
     QTest::newRow("Shift, Up, Up released and pressed again")
         << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift), up(Qt::Key_Up, shift),
                    down(Qt::Key_Up, shift)}
@@ -520,24 +529,29 @@ void GearPageTest::rpmStepSize_data()
                    repeat(Qt::Key_Up, shift)}
         << "8500" << 1000;
     QTest::newRow("Shift, Up held and repeating as under X11")
-        << Actions{down(Qt::Key_Shift), down(Qt::Key_Up, shift), repeatUp(Qt::Key_Up, shift),
-                   repeat(Qt::Key_Up, shift), repeatUp(Qt::Key_Up, shift), repeat(Qt::Key_Up, shift)}
+        << Actions{down(Qt::Key_Shift),         down(Qt::Key_Up, shift),
+                   repeatUp(Qt::Key_Up, shift), repeat(Qt::Key_Up, shift),
+                   repeatUp(Qt::Key_Up, shift), repeat(Qt::Key_Up, shift)}
         << "8500" << 1000;
-    QTest::newRow("Shift, down arrow") << Actions{down(Qt::Key_Shift), clickDown()} << "4500" << 1000;
-    QTest::newRow("Shift, up arrow twice") << Actions{down(Qt::Key_Shift), clickUp(), clickUp()} << "7500" << 1000;
+    QTest::newRow("Shift, down arrow")
+        << Actions{down(Qt::Key_Shift), clickDown()} << "4500" << 1000;
+    QTest::newRow("Shift, up arrow twice")
+        << Actions{down(Qt::Key_Shift), clickUp(), clickUp()} << "7500" << 1000;
     QTest::newRow("Alt, up arrow") << Actions{down(Qt::Key_Alt), clickUp()} << "5600" << 100;
-    QTest::newRow("Alt released, up arrow") << Actions{down(Qt::Key_Alt), up(Qt::Key_Alt, alt), clickUp()}
-                                            << "5510" << 10;
+    QTest::newRow("Alt released, up arrow")
+        << Actions{down(Qt::Key_Alt), up(Qt::Key_Alt, alt), clickUp()} << "5510" << 10;
     QTest::newRow("Shift released, up arrow")
         << Actions{down(Qt::Key_Shift), up(Qt::Key_Shift, shift), clickUp()} << "5510" << 10;
     QTest::newRow("Ctrl, up arrow") << Actions{down(Qt::Key_Control), clickUp()} << "5510" << 10;
     QTest::newRow("Ctrl then Shift, up arrow")
-        << Actions{down(Qt::Key_Control), down(Qt::Key_Shift, Qt::ControlModifier), clickUp()} << "5510" << 10;
+        << Actions{down(Qt::Key_Control), down(Qt::Key_Shift, Qt::ControlModifier), clickUp()}
+        << "5510" << 10;
     QTest::newRow("Shift then Ctrl, up arrow")
         << Actions{down(Qt::Key_Shift), down(Qt::Key_Control, shift), clickUp()} << "6500" << 1000;
     QTest::newRow("Shift then Alt, up arrow")
         << Actions{down(Qt::Key_Shift), down(Qt::Key_Alt, shift), clickUp()} << "6500" << 1000;
-    QTest::newRow("Alt, Down") << Actions{down(Qt::Key_Alt), down(Qt::Key_Down, alt)} << "5400" << 100;
+    QTest::newRow("Alt, Down") << Actions{down(Qt::Key_Alt), down(Qt::Key_Down, alt)} << "5400"
+                               << 100;
 }
 
 void GearPageTest::rpmStepSize()
@@ -635,9 +649,11 @@ void GearPageTest::extremeResults_data()
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("speed");
     // 53 / 19 = 2.78947; 50000 / 2.78947 * 99.9375 / 1056 = 1696.33764.
-    QTest::newRow("largest speed") << 19 << 53 << 50000 << "99 15/16" << 15 << "2.789" << "1696.338";
+    QTest::newRow("largest speed") << 19 << 53 << 50000 << "99 15/16" << 15 << "2.789"
+                                   << "1696.338";
     // 100 / 9 = 11.11111; 1000 / 11.11111 * 10 / 1056 = 0.85227.
-    QTest::newRow("smallest speed") << 9 << 100 << 1000 << "10  " << 0 << "11.111" << "0.852";
+    QTest::newRow("smallest speed") << 9 << 100 << 1000 << "10  " << 0 << "11.111"
+                                    << "0.852";
 }
 
 void GearPageTest::extremeResults()
@@ -662,7 +678,9 @@ void GearPageTest::extremeResults()
         QCOMPARE(field->cursorPosition(), 0);
         const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QVERIFY2(cursor.center().x() >= 0 && cursor.center().x() < 8,
-                 qPrintable(QStringLiteral("%1: cursor at %2").arg(field->objectName()).arg(cursor.center().x())));
+                 qPrintable(QStringLiteral("%1: cursor at %2")
+                                .arg(field->objectName())
+                                .arg(cursor.center().x())));
     }
 }
 
@@ -686,7 +704,8 @@ void GearPageTest::inputsRefuseEditing()
     QApplication::clipboard()->setText(QStringLiteral("12"));
     const QString before = edit->text();
     const Texts results = texts();
-    QTest::mouseClick(edit->editor(), Qt::LeftButton, {}, QPoint(edit->width() / 4, edit->height() / 2));
+    QTest::mouseClick(edit->editor(), Qt::LeftButton, {},
+                      QPoint(edit->width() / 4, edit->height() / 2));
     QVERIFY(edit->editor()->hasFocus());
     events.simulate(edit->editor());
     edit->editor()->selectAll();

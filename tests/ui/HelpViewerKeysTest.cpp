@@ -39,9 +39,10 @@ void HelpViewerKeysTest::initTestCase()
     QVERIFY(helpDir_.isValid());
     QFile help(helpDir_.filePath(QStringLiteral("pitwse.hlp")));
     QVERIFY(help.open(QIODevice::WriteOnly));
-    help.write("<html><head><title>Pitwise Help</title></head><body><h1>Pitwise Help</h1>"
-               "<p><a href=\"#keys\">Keys</a></p><p style=\"margin-top: 2000px\">"
-               "<a name=\"keys\"></a>Keys</p></body></html>");
+    help.write(
+        "<html><head><title>Pitwise Help</title></head><body><h1>Pitwise Help</h1>"
+        "<p><a href=\"#keys\">Keys</a></p><p style=\"margin-top: 2000px\">"
+        "<a name=\"keys\"></a>Keys</p></body></html>");
 }
 
 void HelpViewerKeysTest::init()

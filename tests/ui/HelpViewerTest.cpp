@@ -67,7 +67,7 @@ void writeFile(const QString& path, const QByteArray& contents)
 QByteArray helpWithTitle(const char* title)
 {
     return QByteArray("<html><head><title>") + title + "</title></head><body><h1>" + title
-        + "</h1><p>text</p></body></html>";
+           + "</h1><p>text</p></body></html>";
 }
 
 }  // namespace
@@ -117,13 +117,17 @@ void HelpViewerTest::init()
 void HelpViewerTest::cleanup()
 {
     // Destroyed as at exit, About box first.
-    { const ui::ProgramWindows closing = std::move(windows); }
+    {
+        const ui::ProgramWindows closing = std::move(windows);
+    }
     fGear = nullptr;
 }
 
 void HelpViewerTest::openWindows(const QStringList& helpSearchPath)
 {
-    { const ui::ProgramWindows closing = std::move(windows); }
+    {
+        const ui::ProgramWindows closing = std::move(windows);
+    }
     windows = ui::CreateProgramWindows(std::nullopt, helpSearchPath);
     fGear = windows.fGear.get();
     fGear->show();
@@ -219,8 +223,8 @@ void HelpViewerTest::unusableHelpFileIsTold_data()
 {
     QTest::addColumn<bool>("makeFolder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no pitwse.hlp") << false
-                                   << QStringLiteral("The help file pitwse.hlp could not be found.");
+    QTest::newRow("no pitwse.hlp")
+        << false << QStringLiteral("The help file pitwse.hlp could not be found.");
     QTest::newRow("pitwse.hlp is a folder") << true << QStringLiteral("is a folder, not a file.");
 }
 
@@ -309,11 +313,21 @@ void HelpViewerTest::searchOrder_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("file in both: first wins") << "file" << "file" << "First";
-    QTest::newRow("only in second") << "" << "file" << "Second";
-    QTest::newRow("folder in first, file in second") << "folder" << "file" << "Second";
-    QTest::newRow("file in first, folder in second") << "file" << "folder" << "First";
-    QTest::newRow("folder in both") << "folder" << "folder" << "";
+    QTest::newRow("file in both: first wins") << "file"
+                                              << "file"
+                                              << "First";
+    QTest::newRow("only in second") << ""
+                                    << "file"
+                                    << "Second";
+    QTest::newRow("folder in first, file in second") << "folder"
+                                                     << "file"
+                                                     << "Second";
+    QTest::newRow("file in first, folder in second") << "file"
+                                                     << "folder"
+                                                     << "First";
+    QTest::newRow("folder in both") << "folder"
+                                    << "folder"
+                                    << "";
 }
 
 void HelpViewerTest::searchOrder()
@@ -398,15 +412,18 @@ void HelpViewerTest::helpExplainsEachRule_data()
     // The rules a user needs, each by a phrase the help must carry.
     QTest::addColumn<QString>("phrase");
     QTest::newRow("ratio") << QStringLiteral("axle teeth &divide; engine teeth");
-    QTest::newRow("speed") << QStringLiteral("RPM &divide; ratio &times; tire circumference &divide; 1056");
-    QTest::newRow("new ratio") << QStringLiteral("ratio &times; new circumference &divide; old circumference");
+    QTest::newRow("speed") << QStringLiteral(
+        "RPM &divide; ratio &times; tire circumference &divide; 1056");
+    QTest::newRow("new ratio") << QStringLiteral(
+        "ratio &times; new circumference &divide; old circumference");
     QTest::newRow("lowest tire") << QStringLiteral("10 1/16");
     QTest::newRow("highest tire") << QStringLiteral("99 15/16");
     QTest::newRow("RPM with Shift") << QStringLiteral("1000 RPM");
     QTest::newRow("RPM with Alt") << QStringLiteral("100 RPM");
     QTest::newRow("RPM plain") << QStringLiteral("10 RPM");
     QTest::newRow("corner with Shift") << QStringLiteral("10 instead of");
-    QTest::newRow("cross") << QStringLiteral("(left rear + right front) &divide; total &times; 100");
+    QTest::newRow("cross") << QStringLiteral(
+        "(left rear + right front) &divide; total &times; 100");
     QTest::newRow("three characters") << QStringLiteral("at most 3 characters");
     QTest::newRow("unreadable counts as 1") << QStringLiteral("counts as 1");
     QTest::newRow("clamp above 999") << QStringLiteral("above 999 becomes 999");

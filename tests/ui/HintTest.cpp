@@ -8,10 +8,10 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "tests/support/Controls.h"
 #include "ui/Gear.h"
 #include "ui/HintController.h"
 #include "ui/SpeedButton.h"
-#include "tests/support/Controls.h"
 
 using ui::HintController;
 
@@ -212,12 +212,18 @@ void HintTest::toolbarHints_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Exit Program";
-    QTest::newRow("sbData") << "sbData" << "Calculate Gear Ratio";
-    QTest::newRow("sbChart") << "sbChart" << "Display Gear Chart";
-    QTest::newRow("SpeedButton4") << "SpeedButton4" << "Calculate Weight Percentage";
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << "Display Help ";
-    QTest::newRow("spHelp") << "spHelp" << "Display About Box";
+    QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                  << "Exit Program";
+    QTest::newRow("sbData") << "sbData"
+                            << "Calculate Gear Ratio";
+    QTest::newRow("sbChart") << "sbChart"
+                             << "Display Gear Chart";
+    QTest::newRow("SpeedButton4") << "SpeedButton4"
+                                  << "Calculate Weight Percentage";
+    QTest::newRow("SpeedButton2") << "SpeedButton2"
+                                  << "Display Help ";
+    QTest::newRow("spHelp") << "spHelp"
+                            << "Display About Box";
 }
 
 void HintTest::toolbarHints()

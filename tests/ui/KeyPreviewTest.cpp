@@ -24,7 +24,8 @@ struct Seen {
 // A field that notes when it handles a key, so the order against the preview shows.
 class NotingField : public QLineEdit {
 public:
-    explicit NotingField(QStringList& log, QWidget* parent = nullptr) : QLineEdit(parent), log_(log) {}
+    explicit NotingField(QStringList& log, QWidget* parent = nullptr) : QLineEdit(parent), log_(log)
+    {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -148,8 +149,8 @@ void KeyPreviewTest::heldModifiers_data()
     QTest::addColumn<Qt::KeyboardModifiers>("held");
 
     const Qt::KeyboardModifiers none;
-    QTest::newRow("Shift down, state before the key") << true << int(Qt::Key_Shift) << none
-                                                      << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift down, state before the key")
+        << true << int(Qt::Key_Shift) << none << Qt::KeyboardModifiers(Qt::ShiftModifier);
     QTest::newRow("Shift down, state after the key")
         << true << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier)
         << Qt::KeyboardModifiers(Qt::ShiftModifier);
@@ -158,9 +159,9 @@ void KeyPreviewTest::heldModifiers_data()
         << (Qt::ShiftModifier | Qt::ControlModifier);
     QTest::newRow("Alt down") << true << int(Qt::Key_Alt) << none
                               << Qt::KeyboardModifiers(Qt::AltModifier);
-    QTest::newRow("A down with Shift") << true << int(Qt::Key_A)
-                                       << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                       << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("A down with Shift")
+        << true << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+        << Qt::KeyboardModifiers(Qt::ShiftModifier);
     QTest::newRow("A down, nothing held") << true << int(Qt::Key_A) << none << none;
     QTest::newRow("Shift up, state before the key")
         << false << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << none;
@@ -168,9 +169,9 @@ void KeyPreviewTest::heldModifiers_data()
     QTest::newRow("Ctrl up with Shift still held")
         << false << int(Qt::Key_Control) << (Qt::ShiftModifier | Qt::ControlModifier)
         << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("A up with Alt") << false << int(Qt::Key_A)
-                                   << Qt::KeyboardModifiers(Qt::AltModifier)
-                                   << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("A up with Alt")
+        << false << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier)
+        << Qt::KeyboardModifiers(Qt::AltModifier);
 }
 
 void KeyPreviewTest::heldModifiers()

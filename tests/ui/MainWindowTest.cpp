@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "calc/NumberText.h"
+#include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinEdit.h"
-#include "tests/support/Controls.h"
 
 using ui::TfGear;
 
@@ -116,15 +116,9 @@ void MainWindowTest::initTestCase()
     calc::SetDecimalMark('.');
 }
 
-void MainWindowTest::init()
-{
-    fGear_ = std::make_unique<TfGear>();
-}
+void MainWindowTest::init() { fGear_ = std::make_unique<TfGear>(); }
 
-void MainWindowTest::cleanup()
-{
-    fGear_.reset();
-}
+void MainWindowTest::cleanup() { fGear_.reset(); }
 
 void MainWindowTest::showWindow()
 {
@@ -208,7 +202,8 @@ void MainWindowTest::sizeOnScreen()
     // The aligned controls follow the client area: the toolbar keeps the full width, the
     // notebook fills the rest.
     QCOMPARE(find::Panel1(w)->geometry(), QRect(0, 0, client.width(), toolbar));
-    QCOMPARE(find::nbKart(w)->geometry(), QRect(0, toolbar, client.width(), client.height() - toolbar));
+    QCOMPARE(find::nbKart(w)->geometry(),
+             QRect(0, toolbar, client.width(), client.height() - toolbar));
     QCOMPARE(find::nbKart(w)->currentWidget()->size(),
              QSize(client.width(), client.height() - toolbar));
 }
@@ -232,9 +227,9 @@ void MainWindowTest::designPlacesScaleAsOne_data()
     // 1024 x 768: 0.8 * 1.28 = 1.024. 385 -> 394.2, 77 -> 78.8, 25 -> 25.6; 152 -> 155.6,
     // 40 -> 41.0, 57 -> 58.4, 29 -> 29.7; 240 -> 245.8, 264 -> 270.3, 70 -> 71.7;
     // 462 -> 473.1, 314 -> 321.5 (321.54, up).
-    QTest::newRow("1024 x 768, 1.28 times") << QSize(1024, 768) << QRect(394, 1, 79, 26)
-                                            << QRect(156, 41, 58, 30) << QRect(246, 270, 72, 30)
-                                            << QRect(0, 0, 473, 322);
+    QTest::newRow("1024 x 768, 1.28 times")
+        << QSize(1024, 768) << QRect(394, 1, 79, 26) << QRect(156, 41, 58, 30)
+        << QRect(246, 270, 72, 30) << QRect(0, 0, 473, 322);
 }
 
 // The pages shrink or grow as a whole instead of being cut off or drifting off their pictures:
@@ -298,16 +293,24 @@ void MainWindowTest::toolbarButtons_data()
     QTest::addColumn<QRect>("geometry");
 
     // x 0, 77, ..., 385 at y 1, 77 x 25, each scaled by 0.8 and rounded.
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << "Exit" << "Exit Program"
-                                  << QRect(0, 1, 62, 20);
-    QTest::newRow("sbData") << "sbData" << "Gear" << "Calculate Gear Ratio" << QRect(62, 1, 62, 20);
-    QTest::newRow("sbChart") << "sbChart" << "Chart" << "Display Gear Chart"
-                             << QRect(123, 1, 62, 20);
-    QTest::newRow("SpeedButton4") << "SpeedButton4" << "Weight" << "Calculate Weight Percentage"
-                                  << QRect(185, 1, 62, 20);
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << "Help" << "Display Help "
-                                  << QRect(246, 1, 62, 20);
-    QTest::newRow("spHelp") << "spHelp" << "About" << "Display About Box" << QRect(308, 1, 62, 20);
+    QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                  << "Exit"
+                                  << "Exit Program" << QRect(0, 1, 62, 20);
+    QTest::newRow("sbData") << "sbData"
+                            << "Gear"
+                            << "Calculate Gear Ratio" << QRect(62, 1, 62, 20);
+    QTest::newRow("sbChart") << "sbChart"
+                             << "Chart"
+                             << "Display Gear Chart" << QRect(123, 1, 62, 20);
+    QTest::newRow("SpeedButton4") << "SpeedButton4"
+                                  << "Weight"
+                                  << "Calculate Weight Percentage" << QRect(185, 1, 62, 20);
+    QTest::newRow("SpeedButton2") << "SpeedButton2"
+                                  << "Help"
+                                  << "Display Help " << QRect(246, 1, 62, 20);
+    QTest::newRow("spHelp") << "spHelp"
+                            << "About"
+                            << "Display About Box" << QRect(308, 1, 62, 20);
 }
 
 void MainWindowTest::toolbarButtons()
@@ -330,8 +333,8 @@ void MainWindowTest::toolbarButtons()
 void MainWindowTest::toolbarGlyphs_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"SpeedButton1", "sbData", "sbChart", "SpeedButton4", "SpeedButton2",
-                             "spHelp"})
+    for (const char* name :
+         {"SpeedButton1", "sbData", "sbChart", "SpeedButton4", "SpeedButton2", "spHelp"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -510,7 +513,8 @@ void MainWindowTest::buttonsNeverTakeTheFocus()
     showWindow();
     QWidget* before = QApplication::focusWidget();
     QVERIFY(before);
-    for (ui::SpeedButton* button : {find::sbData(fGear_), find::SpeedButton4(fGear_), find::sbData(fGear_)}) {
+    for (ui::SpeedButton* button :
+         {find::sbData(fGear_), find::SpeedButton4(fGear_), find::sbData(fGear_)}) {
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!button->hasFocus());
     }
@@ -521,8 +525,10 @@ void MainWindowTest::focusFollowsThePageFromTheNotebook_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("firstTabStop");
-    QTest::newRow("Weight -> seLFL") << "SpeedButton4" << "seLFL";
-    QTest::newRow("Chart -> sgGear") << "sbChart" << "sgGear";
+    QTest::newRow("Weight -> seLFL") << "SpeedButton4"
+                                     << "seLFL";
+    QTest::newRow("Chart -> sgGear") << "sbChart"
+                                     << "sgGear";
 }
 
 void MainWindowTest::focusFollowsThePageFromTheNotebook()
@@ -555,7 +561,8 @@ void MainWindowTest::focusOutsideTheNotebookStaysPut()
 {
     showWindow();
     QApplication::focusWidget()->clearFocus();
-    QVERIFY(!QApplication::focusWidget() || !find::nbKart(fGear_)->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(!QApplication::focusWidget()
+            || !find::nbKart(fGear_)->isAncestorOf(QApplication::focusWidget()));
     QTest::mouseClick(find::SpeedButton4(fGear_), Qt::LeftButton);
     QCOMPARE(fGear_->page(), 0);
     QWidget* focused = QApplication::focusWidget();
@@ -589,9 +596,10 @@ void MainWindowTest::shiftHeld_data()
 
     QTest::newRow("nothing") << KeySteps{} << false;
     QTest::newRow("Shift down") << KeySteps{down(Qt::Key_Shift)} << true;
-    QTest::newRow("Shift down, reported with Shift") << KeySteps{down(Qt::Key_Shift, shift)} << true;
-    QTest::newRow("Shift down, up") << KeySteps{down(Qt::Key_Shift), up(Qt::Key_Shift, shift)}
-                                    << false;
+    QTest::newRow("Shift down, reported with Shift")
+        << KeySteps{down(Qt::Key_Shift, shift)} << true;
+    QTest::newRow("Shift down, up")
+        << KeySteps{down(Qt::Key_Shift), up(Qt::Key_Shift, shift)} << false;
     QTest::newRow("Shift+A down") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift)} << true;
     QTest::newRow("Shift held, A released")
         << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift)} << false;
@@ -599,18 +607,19 @@ void MainWindowTest::shiftHeld_data()
         << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift),
                     repeat(Qt::Key_Shift, shift)}
         << true;
-    QTest::newRow("Shift repeating") << KeySteps{down(Qt::Key_Shift), repeat(Qt::Key_Shift, shift),
-                                                 repeat(Qt::Key_Shift, shift)}
-                                     << true;
+    QTest::newRow("Shift repeating")
+        << KeySteps{down(Qt::Key_Shift), repeat(Qt::Key_Shift, shift), repeat(Qt::Key_Shift, shift)}
+        << true;
     QTest::newRow("Shift repeating as up/down pairs")
-        << KeySteps{down(Qt::Key_Shift), {false, Qt::Key_Shift, shift, true},
+        << KeySteps{down(Qt::Key_Shift),
+                    {false, Qt::Key_Shift, shift, true},
                     repeat(Qt::Key_Shift, shift)}
         << true;
     QTest::newRow("Ctrl down") << KeySteps{down(Qt::Key_Control)} << false;
-    QTest::newRow("Ctrl, then Shift") << KeySteps{down(Qt::Key_Control), down(Qt::Key_Shift, ctrl)}
-                                      << false;
-    QTest::newRow("Shift, then Ctrl") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift)}
-                                      << true;
+    QTest::newRow("Ctrl, then Shift")
+        << KeySteps{down(Qt::Key_Control), down(Qt::Key_Shift, ctrl)} << false;
+    QTest::newRow("Shift, then Ctrl")
+        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift)} << true;
     QTest::newRow("Shift, then Ctrl, then Ctrl released")
         << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
                     up(Qt::Key_Control, shift | ctrl)}
@@ -618,8 +627,8 @@ void MainWindowTest::shiftHeld_data()
     QTest::newRow("Shift, Ctrl, A") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
                                                 down(Qt::Key_A, shift | ctrl)}
                                     << true;
-    QTest::newRow("Alt, then Shift") << KeySteps{down(Qt::Key_Alt), down(Qt::Key_Shift, alt)}
-                                     << false;
+    QTest::newRow("Alt, then Shift")
+        << KeySteps{down(Qt::Key_Alt), down(Qt::Key_Shift, alt)} << false;
     QTest::newRow("Shift, then Alt released")
         << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Alt, shift), up(Qt::Key_Alt, shift | alt)}
         << false;
@@ -627,9 +636,8 @@ void MainWindowTest::shiftHeld_data()
         << KeySteps{down(Qt::Key_Shift), down(Qt::Key_5, shift | Qt::KeypadModifier)} << true;
     QTest::newRow("Shift+Meta counts as Shift")
         << KeySteps{down(Qt::Key_5, shift | Qt::MetaModifier)} << true;
-    QTest::newRow("Shift+A after A released") << KeySteps{down(Qt::Key_A), up(Qt::Key_A),
-                                                          down(Qt::Key_A, shift)}
-                                              << true;
+    QTest::newRow("Shift+A after A released")
+        << KeySteps{down(Qt::Key_A), up(Qt::Key_A), down(Qt::Key_A, shift)} << true;
 }
 
 void MainWindowTest::shiftHeld()

@@ -58,8 +58,8 @@ void ModifiersTest::heldModifiers_data()
     QTest::newRow("A down with Shift") << true << int(Qt::Key_A) << shift << shift;
     QTest::newRow("A up with Shift") << false << int(Qt::Key_A) << shift << shift;
     QTest::newRow("A down, nothing held") << true << int(Qt::Key_A) << none << none;
-    QTest::newRow("Up down with Ctrl and Meta") << true << int(Qt::Key_Up) << (ctrl | meta)
-                                                << (ctrl | meta);
+    QTest::newRow("Up down with Ctrl and Meta")
+        << true << int(Qt::Key_Up) << (ctrl | meta) << (ctrl | meta);
     QTest::newRow("keypad 5 down with Shift")
         << true << int(Qt::Key_5) << (shift | Qt::KeypadModifier) << (shift | Qt::KeypadModifier);
 }
@@ -91,7 +91,8 @@ void ModifiersTest::isExactly_data()
 
     QTest::newRow("Shift, for Shift") << shift << isShift << true;
     QTest::newRow("Shift+Meta, for Shift") << (shift | meta) << isShift << true;
-    QTest::newRow("Shift on the keypad, for Shift") << (shift | Qt::KeypadModifier) << isShift << true;
+    QTest::newRow("Shift on the keypad, for Shift")
+        << (shift | Qt::KeypadModifier) << isShift << true;
     QTest::newRow("Shift+Ctrl, for Shift") << (shift | ctrl) << isShift << false;
     QTest::newRow("Shift+Alt, for Shift") << (shift | alt) << isShift << false;
     QTest::newRow("Shift+Ctrl+Alt, for Shift") << (shift | ctrl | alt) << isShift << false;

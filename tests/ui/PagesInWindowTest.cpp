@@ -49,9 +49,9 @@ struct GearTexts {
 
 char* toString(const GearTexts& texts)
 {
-    return qstrdup(qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
-                                  .arg(texts.ratio, texts.speed, texts.tire, texts.newTire,
-                                       texts.newRatio)));
+    return qstrdup(
+        qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
+                       .arg(texts.ratio, texts.speed, texts.tire, texts.newTire, texts.newRatio)));
 }
 
 // One key event to the focused control, with the modifiers the platform reports for it (those
@@ -204,8 +204,8 @@ void PagesInWindowTest::tireArrowsReadTheShiftFlagOfTheKeyPreview_data()
     QTest::newRow("Shift held") << KeyStrokes{down(Qt::Key_Shift)} << "34  ";
     QTest::newRow("Shift held, repeating")
         << KeyStrokes{down(Qt::Key_Shift), repeat(Qt::Key_Shift, shift)} << "34  ";
-    QTest::newRow("Shift released") << KeyStrokes{down(Qt::Key_Shift), up(Qt::Key_Shift, shift)}
-                                    << "33 1/16";
+    QTest::newRow("Shift released")
+        << KeyStrokes{down(Qt::Key_Shift), up(Qt::Key_Shift, shift)} << "33 1/16";
     QTest::newRow("Shift held, another key released")
         << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift)}
         << "33 1/16";

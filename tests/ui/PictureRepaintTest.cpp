@@ -59,10 +59,7 @@ double meanDifference(const QImage& a, const QImage& b)
 }
 
 // What the control shows on a white parent.
-QImage shown(QWidget& parent)
-{
-    return parent.grab().toImage();
-}
+QImage shown(QWidget& parent) { return parent.grab().toImage(); }
 
 }  // namespace
 
@@ -82,12 +79,12 @@ void PictureRepaintTest::followsItsSize_data()
     QTest::addColumn<QSize>("second");
     // The gear page at 96 ppi, then grown, then shrunk; the kart and the About box's logo. 370 x
     // 251, 462 x 314 and 41 x 41 are drawn sizes; the others are scaled.
-    QTest::newRow("sprocket 370x251 to 462x314") << "background-sprocket" << QSize(370, 251)
-                                                 << QSize(462, 314);
-    QTest::newRow("sprocket 462x314 to 296x201") << "background-sprocket" << QSize(462, 314)
-                                                 << QSize(296, 201);
-    QTest::newRow("kart 370x251 to 370x200") << "background-kart" << QSize(370, 251)
-                                             << QSize(370, 200);
+    QTest::newRow("sprocket 370x251 to 462x314")
+        << "background-sprocket" << QSize(370, 251) << QSize(462, 314);
+    QTest::newRow("sprocket 462x314 to 296x201")
+        << "background-sprocket" << QSize(462, 314) << QSize(296, 201);
+    QTest::newRow("kart 370x251 to 370x200")
+        << "background-kart" << QSize(370, 251) << QSize(370, 200);
     QTest::newRow("logo 41x41 to 82x82") << "logo-discs" << QSize(41, 41) << QSize(82, 82);
 }
 
@@ -108,8 +105,8 @@ void PictureRepaintTest::followsItsSize()
         parent.resize(size);
         picture->setGeometry(QRect(QPoint(0, 0), size));
         const QString where = QStringLiteral("at %1x%2").arg(size.width()).arg(size.height());
-        const bool drawnSize = size == QSize(370, 251) || size == QSize(462, 314)
-                               || size == QSize(41, 41);
+        const bool drawnSize =
+            size == QSize(370, 251) || size == QSize(462, 314) || size == QSize(41, 41);
         if (drawnSize) {
             // A difference of one step is the rounding of drawing onto a copy first.
             QVERIFY2(largestDifference(shown(parent), drawnDirectly(source, size)) <= 1,

@@ -12,10 +12,7 @@
 
 namespace {
 
-QString resource(const QString& name)
-{
-    return QStringLiteral(PITWISE_PICTURE_SOURCES "/") + name;
-}
+QString resource(const QString& name) { return QStringLiteral(PITWISE_PICTURE_SOURCES "/") + name; }
 
 QImage render(const QString& name, const QSize& size, const QColor& background)
 {
@@ -64,8 +61,9 @@ void PicturesTest::loadsAtDesignSize_data()
     QTest::newRow("sprocket-icon.svg") << "sprocket-icon.svg" << QSize(32, 32);
     QTest::newRow("kart-icon.svg") << "kart-icon.svg" << QSize(32, 32);
     QTest::newRow("logo-discs.svg") << "logo-discs.svg" << QSize(32, 32);
-    for (const char* glyph : {"glyph-exit.svg", "glyph-gear.svg", "glyph-chart.svg", "glyph-weight.svg",
-                              "glyph-help.svg", "glyph-about.svg", "glyph-ok.svg"})
+    for (const char* glyph :
+         {"glyph-exit.svg", "glyph-gear.svg", "glyph-chart.svg", "glyph-weight.svg",
+          "glyph-help.svg", "glyph-about.svg", "glyph-ok.svg"})
         QTest::newRow(glyph) << QString::fromLatin1(glyph) << QSize(16, 16);
     QTest::newRow("background-sprocket.svg") << "background-sprocket.svg" << QSize(293, 295);
     QTest::newRow("background-kart.svg") << "background-kart.svg" << QSize(640, 495);
@@ -84,9 +82,10 @@ void PicturesTest::loadsAtDesignSize()
 void PicturesTest::glyphsHaveTransparentBackground_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* glyph : {"glyph-exit.svg", "glyph-gear.svg", "glyph-chart.svg", "glyph-weight.svg",
-                              "glyph-help.svg", "glyph-about.svg", "glyph-ok.svg", "sprocket-icon.svg",
-                              "kart-icon.svg", "logo-discs.svg"})
+    for (const char* glyph :
+         {"glyph-exit.svg", "glyph-gear.svg", "glyph-chart.svg", "glyph-weight.svg",
+          "glyph-help.svg", "glyph-about.svg", "glyph-ok.svg", "sprocket-icon.svg", "kart-icon.svg",
+          "logo-discs.svg"})
         QTest::newRow(glyph) << QString::fromLatin1(glyph);
 }
 
@@ -128,7 +127,8 @@ void PicturesTest::kartBackgroundLeavesResultsColumnWhite()
     const QImage page = render(QStringLiteral("background-kart.svg"), QSize(462, 314), Qt::red);
     for (int y = 0; y < page.height(); ++y)
         for (int x = 321; x < page.width(); ++x)
-            QVERIFY2(page.pixel(x, y) == qRgb(255, 255, 255), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(page.pixel(x, y) == qRgb(255, 255, 255),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void PicturesTest::kartBackgroundWheelsStandAboveCornerFields()
@@ -146,8 +146,9 @@ void PicturesTest::kartBackgroundWheelsStandAboveCornerFields()
         const char* name;
         QRect field;
     };
-    for (const Corner& corner : {Corner{"seLFL", {16, 106, 70, 29}}, Corner{"seRF", {225, 108, 70, 29}},
-                                 Corner{"seLR", {8, 264, 70, 29}}, Corner{"seRR", {240, 264, 70, 29}}}) {
+    for (const Corner& corner :
+         {Corner{"seLFL", {16, 106, 70, 29}}, Corner{"seRF", {225, 108, 70, 29}},
+          Corner{"seLR", {8, 264, 70, 29}}, Corner{"seRR", {240, 264, 70, 29}}}) {
         const QRect above(corner.field.left(), corner.field.top() - 50, corner.field.width(), 40);
         QVERIFY2(darkShare(above) > 0.2, corner.name);
     }
@@ -156,7 +157,8 @@ void PicturesTest::kartBackgroundWheelsStandAboveCornerFields()
 // Black labels stand over the gear page's background; every pixel stays light.
 void PicturesTest::sprocketBackgroundIsPale()
 {
-    const QImage page = render(QStringLiteral("background-sprocket.svg"), QSize(462, 314), Qt::white);
+    const QImage page =
+        render(QStringLiteral("background-sprocket.svg"), QSize(462, 314), Qt::white);
     int drawn = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
@@ -177,9 +179,12 @@ void PicturesTest::drawingsAreTheSvgAtTheirSize_data()
         const char* name;
         QSize design;
     } pictures[] = {
-        {"background-sprocket", {462, 314}}, {"background-kart", {462, 314}},
-        {"glyph-exit", {16, 16}},           {"glyph-ok", {16, 16}},
-        {"logo-discs", {51, 51}},           {"kart-icon", {51, 51}},
+        {"background-sprocket", {462, 314}},
+        {"background-kart", {462, 314}},
+        {"glyph-exit", {16, 16}},
+        {"glyph-ok", {16, 16}},
+        {"logo-discs", {51, 51}},
+        {"kart-icon", {51, 51}},
     };
     for (const auto& picture : pictures) {
         for (const int percent : {80, 100, 120, 200}) {
@@ -232,7 +237,8 @@ void PicturesTest::otherSizesAreScaledFromALargerDrawing()
     // size, and the results column right of x 320 stays white.
     for (const QImage& image : {down, up}) {
         const double scale = image.width() / 462.0;
-        const QRect tyre(qRound(16 * scale), qRound(56 * scale), qRound(70 * scale), qRound(40 * scale));
+        const QRect tyre(qRound(16 * scale), qRound(56 * scale), qRound(70 * scale),
+                         qRound(40 * scale));
         int dark = 0;
         for (int y = tyre.top(); y <= tyre.bottom(); ++y)
             for (int x = tyre.left(); x <= tyre.right(); ++x)

@@ -141,7 +141,8 @@ void SpinButtonTest::pressDrawsTheHalfPressed()
     QVERIFY(!button_->downPressed());
     const QImage pressed = button_->grab().toImage();
     const QRect upper(0, 0, button_->width(), button_->height() / 2);
-    const QRect lower(0, button_->height() / 2, button_->width(), button_->height() - button_->height() / 2);
+    const QRect lower(0, button_->height() / 2, button_->width(),
+                      button_->height() - button_->height() / 2);
     QVERIFY(released.copy(upper) != pressed.copy(upper));
     QCOMPARE(released.copy(lower), pressed.copy(lower));
 
@@ -202,7 +203,8 @@ void SpinButtonTest::heldButtonRepeats()
     QCOMPARE(downs.count(), 0);  // before the first repeat
     QTest::qWait(700);
     QTest::mouseRelease(button_, Qt::LeftButton, {}, downHalf(button_));
-    QVERIFY2(downs.count() >= 1 + 4 && downs.count() <= 1 + 8, qPrintable(QString::number(downs.count())));
+    QVERIFY2(downs.count() >= 1 + 4 && downs.count() <= 1 + 8,
+             qPrintable(QString::number(downs.count())));
     QCOMPARE(ups.count(), 0);
 
     // Released, it repeats no more.
@@ -280,8 +282,8 @@ void SpinButtonTest::arrowsPointUpAndDown()
     const QImage image = button_->grab().toImage();
     const int half = button_->height() / 2;
     const QList<int> up = darkRowWidths(image, QRect(2, 2, button_->width() - 4, half - 4));
-    const QList<int> down =
-        darkRowWidths(image, QRect(2, half + 2, button_->width() - 4, button_->height() - half - 4));
+    const QList<int> down = darkRowWidths(
+        image, QRect(2, half + 2, button_->width() - 4, button_->height() - half - 4));
     QVERIFY(up.size() >= 3);
     QVERIFY(down.size() >= 3);
     QVERIFY(up.first() < up.last());

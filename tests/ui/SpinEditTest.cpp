@@ -115,7 +115,7 @@ private:
     QWidget* host_ = nullptr;
     QLineEdit* before_ = nullptr;  // the tab stop before the field
     SpinEdit* field_ = nullptr;
-    QLineEdit* after_ = nullptr;   // the tab stop after it
+    QLineEdit* after_ = nullptr;  // the tab stop after it
 };
 
 void SpinEditTest::initTestCase() { calc::SetDecimalMark('.'); }
@@ -213,8 +213,9 @@ void SpinEditTest::changedOncePerChange()
 
 void SpinEditTest::setTextRethrowsTheChangeHandlersError()
 {
-    connect(field_, &SpinEdit::changed, this,
-            [] { ui::RunHandler([] { throw std::runtime_error("Floating point division by zero"); }); });
+    connect(field_, &SpinEdit::changed, this, [] {
+        ui::RunHandler([] { throw std::runtime_error("Floating point division by zero"); });
+    });
     QString caught;
     ui::RunHandler([&] {
         try {
@@ -325,7 +326,8 @@ void SpinEditTest::arrowKeysStepWithAnyModifiers_data()
     QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << int(Qt::ControlModifier) << "14";
     QTest::newRow("Alt+Up") << int(Qt::Key_Up) << int(Qt::AltModifier) << "16";
     QTest::newRow("Ctrl+Alt+Shift+Down")
-        << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) << "14";
+        << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)
+        << "14";
     QTest::newRow("keypad Up") << int(Qt::Key_Up) << int(Qt::KeypadModifier) << "16";
 }
 
@@ -363,7 +365,8 @@ void SpinEditTest::keyDownComesBeforeTyping()
     field_->editor()->setFocus();
     field_->editor()->end(false);
     QStringList seen;
-    connect(field_, &SpinEdit::keyDown, this, [&](int, Qt::KeyboardModifiers) { seen << field_->text(); });
+    connect(field_, &SpinEdit::keyDown, this,
+            [&](int, Qt::KeyboardModifiers) { seen << field_->text(); });
     QTest::keyClick(field_->editor(), '7');
     QCOMPARE(seen, QStringList{QStringLiteral("15")});
     QCOMPARE(field_->text(), QStringLiteral("157"));
@@ -373,17 +376,20 @@ void SpinEditTest::keyDownOfAModifierKeyIncludesIt()
 {
     QList<QPair<int, int>> downs;
     QList<QPair<int, int>> ups;
-    connect(field_, &SpinEdit::keyDown, this,
-            [&](int key, Qt::KeyboardModifiers modifiers) { downs.append({key, int(modifiers)}); });
-    connect(field_, &SpinEdit::keyUp, this,
-            [&](int key, Qt::KeyboardModifiers modifiers) { ups.append({key, int(modifiers)}); });
+    connect(field_, &SpinEdit::keyDown, this, [&](int key, Qt::KeyboardModifiers modifiers) {
+        downs.append({key, int(modifiers)});
+    });
+    connect(field_, &SpinEdit::keyUp, this, [&](int key, Qt::KeyboardModifiers modifiers) {
+        ups.append({key, int(modifiers)});
+    });
     field_->editor()->setFocus();
     // Pressing Shift alone, reported as X11 does with the state from before the key.
     sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
     sendKey(field_->editor(), QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier);
     sendKey(field_->editor(), QEvent::KeyRelease, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
-    QCOMPARE(downs, (QList<QPair<int, int>>{{Qt::Key_Shift, int(Qt::ShiftModifier)},
-                                             {Qt::Key_Alt, int(Qt::ShiftModifier | Qt::AltModifier)}}));
+    QCOMPARE(downs,
+             (QList<QPair<int, int>>{{Qt::Key_Shift, int(Qt::ShiftModifier)},
+                                     {Qt::Key_Alt, int(Qt::ShiftModifier | Qt::AltModifier)}}));
     QCOMPARE(ups, (QList<QPair<int, int>>{{Qt::Key_Alt, int(Qt::ShiftModifier)}}));
 }
 
@@ -475,14 +481,22 @@ void SpinEditTest::enabledEditorFiltersTypedCharacters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits 123") << "123" << "123";
-    QTest::newRow("plus") << "+5" << "+5";
-    QTest::newRow("minus") << "-5" << "-5";
-    QTest::newRow("decimal mark") << "1.5" << "1.5";
-    QTest::newRow("letters refused") << "1a2b" << "12";
-    QTest::newRow("blank refused") << "1 2" << "12";
-    QTest::newRow("comma refused while the mark is a point") << "1,5" << "15";
-    QTest::newRow("other signs refused") << "$*/=e" << "";
+    QTest::newRow("digits 123") << "123"
+                                << "123";
+    QTest::newRow("plus") << "+5"
+                          << "+5";
+    QTest::newRow("minus") << "-5"
+                           << "-5";
+    QTest::newRow("decimal mark") << "1.5"
+                                  << "1.5";
+    QTest::newRow("letters refused") << "1a2b"
+                                     << "12";
+    QTest::newRow("blank refused") << "1 2"
+                                   << "12";
+    QTest::newRow("comma refused while the mark is a point") << "1,5"
+                                                             << "15";
+    QTest::newRow("other signs refused") << "$*/=e"
+                                         << "";
 }
 
 void SpinEditTest::enabledEditorFiltersTypedCharacters()
@@ -550,11 +564,26 @@ void SpinEditTest::maxLengthLimitsTypingAndPaste_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("text");
-    QTest::newRow("typing 12345 into empty") << "" << "12345" << "" << "123";
-    QTest::newRow("typing after 99") << "99" << "12" << "" << "991";
-    QTest::newRow("pasting 98765 into empty") << "" << "" << "98765" << "987";
-    QTest::newRow("pasting 2345 after 1") << "1" << "" << "2345" << "123";
-    QTest::newRow("pasting 42 after 999") << "999" << "" << "42" << "999";
+    QTest::newRow("typing 12345 into empty") << ""
+                                             << "12345"
+                                             << ""
+                                             << "123";
+    QTest::newRow("typing after 99") << "99"
+                                     << "12"
+                                     << ""
+                                     << "991";
+    QTest::newRow("pasting 98765 into empty") << ""
+                                              << ""
+                                              << "98765"
+                                              << "987";
+    QTest::newRow("pasting 2345 after 1") << "1"
+                                          << ""
+                                          << "2345"
+                                          << "123";
+    QTest::newRow("pasting 42 after 999") << "999"
+                                          << ""
+                                          << "42"
+                                          << "999";
 }
 
 void SpinEditTest::maxLengthLimitsTypingAndPaste()
@@ -620,13 +649,20 @@ void SpinEditTest::exitComesBeforeTheClamp_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0 lifted to 1") << "0" << "1";
-    QTest::newRow("-5 lifted to 1") << "-5" << "1";
-    QTest::newRow("5000 lowered to 999") << "5000" << "999";
-    QTest::newRow("500 kept") << "500" << "500";
-    QTest::newRow("1.5 does not parse, kept") << "1.5" << "1.5";
-    QTest::newRow("lone minus kept") << "-" << "-";
-    QTest::newRow("empty kept") << "" << "";
+    QTest::newRow("0 lifted to 1") << "0"
+                                   << "1";
+    QTest::newRow("-5 lifted to 1") << "-5"
+                                    << "1";
+    QTest::newRow("5000 lowered to 999") << "5000"
+                                         << "999";
+    QTest::newRow("500 kept") << "500"
+                              << "500";
+    QTest::newRow("1.5 does not parse, kept") << "1.5"
+                                              << "1.5";
+    QTest::newRow("lone minus kept") << "-"
+                                     << "-";
+    QTest::newRow("empty kept") << ""
+                                << "";
 }
 
 void SpinEditTest::exitComesBeforeTheClamp()

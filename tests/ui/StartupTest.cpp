@@ -8,12 +8,12 @@
 #include <QtTest>
 
 #include "calc/NumberText.h"
+#include "tests/support/Controls.h"
 #include "ui/About.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
 #include "ui/Startup.h"
-#include "tests/support/Controls.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ private slots:
     void formattingFollowsTheRegionalMark();
 };
 
-void StartupTest::cleanup()
-{
-    calc::SetDecimalMark('.');
-}
+void StartupTest::cleanup() { calc::SetDecimalMark('.'); }
 
 void StartupTest::regionalDecimalMark_data()
 {
@@ -117,8 +114,9 @@ void StartupTest::exitButtonEndsTheProgram()
     ui::ProgramWindows windows = ui::CreateProgramWindows();
     windows.fGear->show();
     QVERIFY(QTest::qWaitForWindowActive(windows.fGear.get()));
-    QTimer::singleShot(50, windows.fGear.get(),
-                       [&] { QTest::mouseClick(find::SpeedButton1(windows.fGear), Qt::LeftButton); });
+    QTimer::singleShot(50, windows.fGear.get(), [&] {
+        QTest::mouseClick(find::SpeedButton1(windows.fGear), Qt::LeftButton);
+    });
     QCOMPARE(runMessageLoop(), 0);
     QVERIFY(!windows.fGear->isVisible());
 }

@@ -39,13 +39,14 @@
 #include <random>
 #include <vector>
 
-#include "tests/support/ErrorBoxWatcher.h"
-#include "tests/support/UserInput.h"
 #include "calc/Chart.h"
 #include "calc/FloatError.h"
 #include "calc/GearRatio.h"
 #include "calc/NumberText.h"
 #include "calc/Weight.h"
+#include "tests/support/Controls.h"
+#include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/UserInput.h"
 #include "ui/About.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -57,7 +58,6 @@
 #include "ui/Startup.h"
 #include "ui/StringGrid.h"
 #include "ui/TireEdit.h"
-#include "tests/support/Controls.h"
 
 using ui::SpinEdit;
 using ui::TfGear;
@@ -149,7 +149,10 @@ class Storm {
 public:
     // helpFolder: the one folder the window looks for its help file in.
     Storm(std::uint32_t seed, TfGear* window, ui::TAboutBox* aboutBox, const QString& helpFolder)
-        : rng_(seed), w_(window), aboutBox_(aboutBox), helpFolder_(helpFolder)
+        : rng_(seed),
+          w_(window),
+          aboutBox_(aboutBox),
+          helpFolder_(helpFolder)
     {
         lastPercentages_ = shownPercentages();
         // One action can change a corner several times. Connected after the page's own handler,
@@ -202,8 +205,7 @@ private:
 
     int pick(int n) { return n <= 1 ? 0 : int(rng_() % std::uint32_t(n)); }
     bool chance(int percent) { return pick(100) < percent; }
-    template <typename T>
-    const T& pickFrom(const std::vector<T>& items)
+    template <typename T> const T& pickFrom(const std::vector<T>& items)
     {
         return items[std::size_t(pick(int(items.size())))];
     }
@@ -291,7 +293,10 @@ private:
         }
     }
 
-    std::vector<SpinEdit*> corners() const { return {find::seLFL(w_), find::seRF(w_), find::seLR(w_), find::seRR(w_)}; }
+    std::vector<SpinEdit*> corners() const
+    {
+        return {find::seLFL(w_), find::seRF(w_), find::seLR(w_), find::seRR(w_)};
+    }
 
     void clickToolbar()
     {
@@ -677,9 +682,13 @@ private:
         std::vector<QWidget*> targets;
         switch (w_->page()) {
         case 2:
-            targets = {find::eRatio(w_), find::eSpeed(w_), find::eNewRatio(w_), find::eTC(w_), find::eNTC(w_), find::Image1(w_)};
+            targets = {find::eRatio(w_), find::eSpeed(w_), find::eNewRatio(w_),
+                       find::eTC(w_),    find::eNTC(w_),   find::Image1(w_)};
             break;
-        case 0: targets = {find::eFront(w_), find::eLeft(w_), find::eCross(w_), find::eRear(w_), find::eTotal(w_)}; break;
+        case 0:
+            targets = {find::eFront(w_), find::eLeft(w_), find::eCross(w_), find::eRear(w_),
+                       find::eTotal(w_)};
+            break;
         default: {
             ui::StringGrid* grid = find::sgGear(w_);
             QWidget* viewport = grid->viewport();
@@ -778,8 +787,9 @@ private:
     void notePercentages()
     {
         try {
-            calc::WeightRecalculate(find::seLFL(w_)->value(), find::seRF(w_)->value(), find::seLR(w_)->value(),
-                                    find::seRR(w_)->value(), [](calc::WeightText, const std::string&) {});
+            calc::WeightRecalculate(find::seLFL(w_)->value(), find::seRF(w_)->value(),
+                                    find::seLR(w_)->value(), find::seRR(w_)->value(),
+                                    [](calc::WeightText, const std::string&) {});
         } catch (const std::exception&) {
             return;
         }
@@ -788,7 +798,8 @@ private:
 
     Percentages shownPercentages() const
     {
-        return {find::eFront(w_)->text(), find::eRear(w_)->text(), find::eCross(w_)->text(), find::eLeft(w_)->text()};
+        return {find::eFront(w_)->text(), find::eRear(w_)->text(), find::eCross(w_)->text(),
+                find::eLeft(w_)->text()};
     }
 
     static QString nameOf(const QWidget* widget)
@@ -875,16 +886,18 @@ private:
         std::map<calc::GearText, std::string> expected;
         try {
             calc::GearRecalculate(
-                find::seEG(w_)->value(), find::seAG(w_)->value(), find::seRPM(w_)->value(), find::eTC(w_)->circumference(),
-                find::eNTC(w_)->circumference(),
+                find::seEG(w_)->value(), find::seAG(w_)->value(), find::seRPM(w_)->value(),
+                find::eTC(w_)->circumference(), find::eNTC(w_)->circumference(),
                 [&](calc::GearText field, const std::string& text) { expected[field] = text; });
         } catch (const std::exception& error) {
             fail(QStringLiteral("the gear calculation fails on the shown inputs: %1")
                      .arg(error.what()));
             return;
         }
-        expectText(QStringLiteral("eRatio"), find::eRatio(w_)->text(), expected[calc::GearText::Ratio]);
-        expectText(QStringLiteral("eSpeed"), find::eSpeed(w_)->text(), expected[calc::GearText::Speed]);
+        expectText(QStringLiteral("eRatio"), find::eRatio(w_)->text(),
+                   expected[calc::GearText::Ratio]);
+        expectText(QStringLiteral("eSpeed"), find::eSpeed(w_)->text(),
+                   expected[calc::GearText::Speed]);
         expectText(QStringLiteral("lTC"), find::lTC(w_)->text(),
                    expected[calc::GearText::TireCircumference]);
         expectText(QStringLiteral("lNTC"), find::lNTC(w_)->text(),
@@ -899,7 +912,8 @@ private:
         bool divisionError = false;
         try {
             calc::WeightRecalculate(
-                find::seLFL(w_)->value(), find::seRF(w_)->value(), find::seLR(w_)->value(), find::seRR(w_)->value(),
+                find::seLFL(w_)->value(), find::seRF(w_)->value(), find::seLR(w_)->value(),
+                find::seRR(w_)->value(),
                 [&](calc::WeightText field, const std::string& text) { expected[field] = text; });
         } catch (const calc::FloatingPointError&) {
             divisionError = true;
@@ -918,7 +932,8 @@ private:
                          .arg(describe(shown), describe(lastPercentages_)));
             return;
         }
-        expectText(QStringLiteral("eTotal"), find::eTotal(w_)->text(), expected[calc::WeightText::Total]);
+        expectText(QStringLiteral("eTotal"), find::eTotal(w_)->text(),
+                   expected[calc::WeightText::Total]);
         expectText(QStringLiteral("eFront"), shown.front, expected[calc::WeightText::Front]);
         expectText(QStringLiteral("eRear"), shown.rear, expected[calc::WeightText::Rear]);
         expectText(QStringLiteral("eCross"), shown.cross, expected[calc::WeightText::Cross]);
@@ -973,9 +988,10 @@ private:
         ++chartChecks_;
         calc::ChartCell wanted;
         try {
-            wanted = calc::FindNearestRatio(find::sgGear(w_)->chart(),
-                                            calc::ParseReal(find::eNewRatio(w_)->text().toStdString()),
-                                            find::seEG(w_)->value());
+            wanted =
+                calc::FindNearestRatio(find::sgGear(w_)->chart(),
+                                       calc::ParseReal(find::eNewRatio(w_)->text().toStdString()),
+                                       find::seEG(w_)->value());
         } catch (const std::exception& error) {
             fail(QStringLiteral("the search fails on the new ratio: %1").arg(error.what()));
             return;

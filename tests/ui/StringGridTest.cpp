@@ -248,16 +248,18 @@ void StringGridTest::keyboard_data()
     QTest::newRow("Right at column 11 stays")
         << 11 << 1 << keys({K::Key_Right}) << Cell{11, 1, 7, 1};
     // Column 6 is only partly shown from column 1: it scrolls in by one column.
-    QTest::newRow("Right from column 5 scrolls") << 5 << 1 << keys({K::Key_Right}) << Cell{6, 1, 2, 1};
+    QTest::newRow("Right from column 5 scrolls")
+        << 5 << 1 << keys({K::Key_Right}) << Cell{6, 1, 2, 1};
     QTest::newRow("Down from row 9 scrolls") << 1 << 9 << keys({K::Key_Down}) << Cell{1, 10, 1, 2};
     // From 48 (shown from 40), eight steps up reach row 40 without scrolling, the ninth scrolls.
-    QTest::newRow("Up 8 times from row 48")
-        << 1 << 48 << keys({K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up,
-                            K::Key_Up, K::Key_Up})
-        << Cell{1, 40, 1, 40};
+    QTest::newRow("Up 8 times from row 48") << 1 << 48
+                                            << keys({K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up,
+                                                     K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up})
+                                            << Cell{1, 40, 1, 40};
     QTest::newRow("Up 9 times from row 48")
-        << 1 << 48 << keys({K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up,
-                            K::Key_Up, K::Key_Up, K::Key_Up})
+        << 1 << 48
+        << keys({K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up, K::Key_Up,
+                 K::Key_Up, K::Key_Up})
         << Cell{1, 39, 1, 39};
     QTest::newRow("Left from column 7 shown from 3")
         << 7 << 1 << keys({K::Key_Left, K::Key_Left, K::Key_Left, K::Key_Left, K::Key_Left})
@@ -270,7 +272,8 @@ void StringGridTest::keyboard_data()
     QTest::newRow("PageDown twice from 3,4")
         << 3 << 4 << keys({K::Key_PageDown, K::Key_PageDown}) << Cell{3, 22, 1, 19};
     // Row 45 is shown from 37; a page on is 54 and 46, cut to 48 and 40.
-    QTest::newRow("PageDown from row 45") << 1 << 45 << keys({K::Key_PageDown}) << Cell{1, 48, 1, 40};
+    QTest::newRow("PageDown from row 45")
+        << 1 << 45 << keys({K::Key_PageDown}) << Cell{1, 48, 1, 40};
     QTest::newRow("PageDown at row 48 stays")
         << 1 << 48 << keys({K::Key_PageDown}) << Cell{1, 48, 1, 40};
     QTest::newRow("PageUp from row 48") << 1 << 48 << keys({K::Key_PageUp}) << Cell{1, 39, 1, 31};
@@ -318,29 +321,29 @@ void StringGridTest::click_data()
     QTest::addColumn<Cell>("expected");
 
     // With the view at 1,1, column c starts at 65 * c and row r at 25 * r.
-    QTest::newRow("column 3 row 4") << 1 << 1 << QPoint(195 + 30, 100 + 12) << Qt::LeftButton
-                                    << Cell{3, 4, 1, 1};
+    QTest::newRow("column 3 row 4")
+        << 1 << 1 << QPoint(195 + 30, 100 + 12) << Qt::LeftButton << Cell{3, 4, 1, 1};
     QTest::newRow("column 5 row 9, the last fully shown")
         << 1 << 1 << QPoint(325 + 63, 225 + 23) << Qt::LeftButton << Cell{5, 9, 1, 1};
     // Column 6 runs from 390 to 453, cut at 439: it scrolls fully into view.
-    QTest::newRow("partly shown column 6") << 1 << 1 << QPoint(390 + 20, 25 + 12) << Qt::LeftButton
-                                           << Cell{6, 1, 2, 1};
+    QTest::newRow("partly shown column 6")
+        << 1 << 1 << QPoint(390 + 20, 25 + 12) << Qt::LeftButton << Cell{6, 1, 2, 1};
     // A line belongs to the cell before it: x = 259 is the line after column 3 (195 to 258).
-    QTest::newRow("line after column 3") << 1 << 1 << QPoint(259, 50 + 5) << Qt::LeftButton
-                                         << Cell{3, 2, 1, 1};
-    QTest::newRow("heading column") << 2 << 2 << QPoint(30, 100 + 12) << Qt::LeftButton
-                                    << Cell{2, 2, 1, 1};
+    QTest::newRow("line after column 3")
+        << 1 << 1 << QPoint(259, 50 + 5) << Qt::LeftButton << Cell{3, 2, 1, 1};
+    QTest::newRow("heading column")
+        << 2 << 2 << QPoint(30, 100 + 12) << Qt::LeftButton << Cell{2, 2, 1, 1};
     QTest::newRow("heading row") << 2 << 2 << QPoint(195 + 30, 10) << Qt::LeftButton
                                  << Cell{2, 2, 1, 1};
     QTest::newRow("corner") << 2 << 2 << QPoint(10, 10) << Qt::LeftButton << Cell{2, 2, 1, 1};
     QTest::newRow("right button") << 1 << 1 << QPoint(195 + 30, 100 + 12) << Qt::RightButton
                                   << Cell{1, 1, 1, 1};
     // Shown from column 7 the last column ends at 389; right of it there is no cell.
-    QTest::newRow("beyond the last column") << 11 << 1 << QPoint(420, 25 + 12) << Qt::LeftButton
-                                            << Cell{11, 1, 7, 1};
+    QTest::newRow("beyond the last column")
+        << 11 << 1 << QPoint(420, 25 + 12) << Qt::LeftButton << Cell{11, 1, 7, 1};
     // Shown from 7 and 40, the cell at 65 + 30, 25 + 12 is column 7, row 40.
-    QTest::newRow("scrolled view") << 11 << 48 << QPoint(65 + 30, 25 + 12) << Qt::LeftButton
-                                   << Cell{7, 40, 7, 40};
+    QTest::newRow("scrolled view")
+        << 11 << 48 << QPoint(65 + 30, 25 + 12) << Qt::LeftButton << Cell{7, 40, 7, 40};
 }
 
 void StringGridTest::click()
@@ -376,14 +379,14 @@ void StringGridTest::dragMovesTheCurrentCell_data()
         << QPoint(130 + 10, 50 + 10) << QPoint(390 + 20, 25 + 12) << Qt::LeftButton
         << Cell{6, 1, 2, 1};
     // Below the grid the pointer stands for the cell at its edge: row 9, the last shown.
-    QTest::newRow("out past the bottom") << QPoint(130 + 10, 50 + 10) << QPoint(65 + 10, 300)
-                                         << Qt::LeftButton << Cell{1, 9, 1, 1};
+    QTest::newRow("out past the bottom")
+        << QPoint(130 + 10, 50 + 10) << QPoint(65 + 10, 300) << Qt::LeftButton << Cell{1, 9, 1, 1};
     // Over the headings, the first scrollable cell beside them.
-    QTest::newRow("over the row headings") << QPoint(195 + 30, 100 + 12) << QPoint(20, 100 + 12)
-                                           << Qt::LeftButton << Cell{1, 4, 1, 1};
-    QTest::newRow("with the right button") << QPoint(195 + 30, 100 + 12)
-                                           << QPoint(325 + 63, 225 + 23) << Qt::RightButton
-                                           << Cell{1, 1, 1, 1};
+    QTest::newRow("over the row headings")
+        << QPoint(195 + 30, 100 + 12) << QPoint(20, 100 + 12) << Qt::LeftButton << Cell{1, 4, 1, 1};
+    QTest::newRow("with the right button")
+        << QPoint(195 + 30, 100 + 12) << QPoint(325 + 63, 225 + 23) << Qt::RightButton
+        << Cell{1, 1, 1, 1};
 }
 
 // While the left button is held the current cell follows the pointer, one cell and never a range,
@@ -596,7 +599,8 @@ void StringGridTest::drawsTheCurrentCellHighlighted()
     bool textSeen = false;
     for (int x = cell.left(); x <= cell.right(); ++x)
         for (int y = cell.top(); y <= cell.bottom(); ++y)
-            textSeen |= pixel(image, {x, y}) == colours.color(QPalette::Active, QPalette::HighlightedText);
+            textSeen |=
+                pixel(image, {x, y}) == colours.color(QPalette::Active, QPalette::HighlightedText);
     QVERIFY(textSeen);
     // The cell left behind is white again.
     QCOMPARE(pixel(image, into(*grid_, 1, 1, 60, 20)), QColor(Qt::white));

@@ -52,7 +52,8 @@ double luminance(QRgb rgb)
         const double c = value / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+           + 0.0722 * channel(qBlue(rgb));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -143,8 +144,10 @@ void ThemeTest::everyTextKeepsItsContrast_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("button");
-    QTest::newRow("gear page") << "gear" << "";
-    QTest::newRow("weight page") << "weight" << "SpeedButton4";
+    QTest::newRow("gear page") << "gear"
+                               << "";
+    QTest::newRow("weight page") << "weight"
+                                 << "SpeedButton4";
 }
 
 // Every label, field and toolbar button shown, against what the window draws behind it.
@@ -174,7 +177,8 @@ void ThemeTest::everyTextKeepsItsContrast()
         const QString what = widget->objectName().isEmpty()
                                  ? (label ? label->text() : QStringLiteral("?"))
                                  : widget->objectName();
-        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: contrast %2 : 1").arg(what).arg(ratio)));
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1: contrast %2 : 1").arg(what).arg(ratio)));
         ++measured;
     }
     QVERIFY(measured > 10);
@@ -217,7 +221,9 @@ void ThemeTest::chartHeadingsAndCurrentCellKeepTheirContrast()
         QVERIFY(!area.isEmpty());
         const double ratio = textContrast(image, area);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("cell %1, %2: contrast %3 : 1")
-                                              .arg(cell.x()).arg(cell.y()).arg(ratio)));
+                                              .arg(cell.x())
+                                              .arg(cell.y())
+                                              .arg(ratio)));
     }
 }
 

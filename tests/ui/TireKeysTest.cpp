@@ -38,12 +38,18 @@ struct KeyStroke {
 };
 using KeyStrokes = std::vector<KeyStroke>;
 
-KeyStroke down(int key, Qt::KeyboardModifiers reported = {}) { return {QEvent::KeyPress, key, reported}; }
+KeyStroke down(int key, Qt::KeyboardModifiers reported = {})
+{
+    return {QEvent::KeyPress, key, reported};
+}
 KeyStroke repeat(int key, Qt::KeyboardModifiers reported = {})
 {
     return {QEvent::KeyPress, key, reported, true};
 }
-KeyStroke up(int key, Qt::KeyboardModifiers reported = {}) { return {QEvent::KeyRelease, key, reported}; }
+KeyStroke up(int key, Qt::KeyboardModifiers reported = {})
+{
+    return {QEvent::KeyRelease, key, reported};
+}
 
 // A key tapped while a modifier key is held: the modifier goes down first and up last.
 KeyStrokes withModifier(int modifierKey, Qt::KeyboardModifier modifier, int key)
@@ -71,10 +77,10 @@ struct GearTexts {
 
 char* toString(const GearTexts& texts)
 {
-    return qstrdup(qPrintable(
-        QStringLiteral("eTC '%1', lTC %2, eNTC '%3', lNTC %4, speed %5, new ratio %6")
-            .arg(texts.tire, texts.tireDecimal, texts.newTire, texts.newTireDecimal, texts.speed,
-                 texts.newRatio)));
+    return qstrdup(
+        qPrintable(QStringLiteral("eTC '%1', lTC %2, eNTC '%3', lNTC %4, speed %5, new ratio %6")
+                       .arg(texts.tire, texts.tireDecimal, texts.newTire, texts.newTireDecimal,
+                            texts.speed, texts.newRatio)));
 }
 
 }  // namespace
@@ -151,12 +157,11 @@ void TireKeysTest::keysStepTheFocusedTire_data()
     QTest::addColumn<GearTexts>("expected");
 
     const QString at33 = QStringLiteral("33  ");
-    QTest::newRow("Up in eTC")
-        << "eTC" << tap(Qt::Key_Up)
-        << GearTexts{"33 1/16", "33.063", at33, "33.000", "43.050", "3.992"};
-    QTest::newRow("Down in eTC")
-        << "eTC" << tap(Qt::Key_Down)
-        << GearTexts{"32 15/16", "32.938", at33, "33.000", "42.887", "4.008"};
+    QTest::newRow("Up in eTC") << "eTC" << tap(Qt::Key_Up)
+                               << GearTexts{"33 1/16", "33.063", at33, "33.000", "43.050", "3.992"};
+    QTest::newRow("Down in eTC") << "eTC" << tap(Qt::Key_Down)
+                                 << GearTexts{"32 15/16", "32.938", at33,
+                                              "33.000",   "42.887", "4.008"};
     QTest::newRow("Shift+Up in eTC")
         << "eTC" << withModifier(Qt::Key_Shift, Qt::ShiftModifier, Qt::Key_Up)
         << GearTexts{"34  ", "34.000", at33, "33.000", "44.271", "3.882"};
@@ -178,9 +183,12 @@ void TireKeysTest::keysStepTheFocusedTire_data()
     // Each new key-down with Shift still held sets the flag again, unlike a second click.
     QTest::newRow("Up twice with Shift held in eTC")
         << "eTC"
-        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Up, Qt::ShiftModifier),
-                      up(Qt::Key_Up, Qt::ShiftModifier), down(Qt::Key_Up, Qt::ShiftModifier),
-                      up(Qt::Key_Up, Qt::ShiftModifier), up(Qt::Key_Shift, Qt::ShiftModifier)}
+        << KeyStrokes{down(Qt::Key_Shift),
+                      down(Qt::Key_Up, Qt::ShiftModifier),
+                      up(Qt::Key_Up, Qt::ShiftModifier),
+                      down(Qt::Key_Up, Qt::ShiftModifier),
+                      up(Qt::Key_Up, Qt::ShiftModifier),
+                      up(Qt::Key_Shift, Qt::ShiftModifier)}
         << GearTexts{"35  ", "35.000", at33, "33.000", "45.573", "3.771"};
     // The whole inch keeps the fraction that the sixteenth step made.
     QTest::newRow("Up, then Shift+Up in eTC")
@@ -193,12 +201,12 @@ void TireKeysTest::keysStepTheFocusedTire_data()
                + times(3, tap(Qt::Key_Down))
         << GearTexts{"10 1/16", "10.063", at33, "33.000", "13.102", "13.118"};
     // The new tire's steps change only its own texts and the new ratio.
-    QTest::newRow("Up in eNTC")
-        << "eNTC" << tap(Qt::Key_Up)
-        << GearTexts{at33, "33.000", "33 1/16", "33.063", "42.969", "4.008"};
-    QTest::newRow("Down in eNTC")
-        << "eNTC" << tap(Qt::Key_Down)
-        << GearTexts{at33, "33.000", "32 15/16", "32.938", "42.969", "3.992"};
+    QTest::newRow("Up in eNTC") << "eNTC" << tap(Qt::Key_Up)
+                                << GearTexts{at33,     "33.000", "33 1/16",
+                                             "33.063", "42.969", "4.008"};
+    QTest::newRow("Down in eNTC") << "eNTC" << tap(Qt::Key_Down)
+                                  << GearTexts{at33,     "33.000", "32 15/16",
+                                               "32.938", "42.969", "3.992"};
     QTest::newRow("Shift+Up in eNTC")
         << "eNTC" << withModifier(Qt::Key_Shift, Qt::ShiftModifier, Qt::Key_Up)
         << GearTexts{at33, "33.000", "34  ", "34.000", "42.969", "4.121"};
@@ -245,7 +253,8 @@ void TireKeysTest::keysStepAsTheArrowsDo()
     for (int i = 0; i < 15; ++i)
         userinput::clickArrow(arrows, true);
     const GearTexts start = texts();
-    QCOMPARE(field == QLatin1String("eTC") ? start.tire : start.newTire, QStringLiteral("33 15/16"));
+    QCOMPARE(field == QLatin1String("eTC") ? start.tire : start.newTire,
+             QStringLiteral("33 15/16"));
 
     // The arrows, with the window's Shift flag set by a key-down of Shift as a user holds it.
     const auto click = [&](bool up) {

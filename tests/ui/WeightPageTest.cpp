@@ -176,7 +176,8 @@ void WeightPageTest::opensWithTheDesignValues()
     QCOMPARE(shown.cross, QStringLiteral("50"));
     QCOMPARE(shown.left, QStringLiteral("50"));
 
-    for (SpinEdit* field : {find::seLFL(page_), find::seRF(page_), find::seLR(page_), find::seRR(page_)}) {
+    for (SpinEdit* field :
+         {find::seLFL(page_), find::seRF(page_), find::seLR(page_), find::seRR(page_)}) {
         QCOMPARE(field->minValue(), 1);
         QCOMPARE(field->maxValue(), 999);
         QCOMPARE(field->increment(), 1);
@@ -184,8 +185,8 @@ void WeightPageTest::opensWithTheDesignValues()
         QVERIFY(field->editorEnabled());
         QVERIFY(field->selectOnKeyboardEntry());
     }
-    for (QLineEdit* field : {find::eFront(page_), find::eLeft(page_), find::eCross(page_), find::eRear(page_),
-                             find::eTotal(page_)}) {
+    for (QLineEdit* field : {find::eFront(page_), find::eLeft(page_), find::eCross(page_),
+                             find::eRear(page_), find::eTotal(page_)}) {
         QVERIFY(field->isReadOnly());
         QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
     }
@@ -247,10 +248,13 @@ void WeightPageTest::controlsSitAtTheirDesignPlaces()
         bool found = false;
         const auto labels = w.findChildren<QLabel*>();
         for (QLabel* label : labels)
-            found = found || (label->text() == text &&
-                              label->pos() == QPoint(scale(caption.x), scale(caption.y)));
-        QVERIFY2(found, qPrintable(QStringLiteral("label \"%1\" at (%2,%3)")
-                                       .arg(text).arg(caption.x).arg(caption.y)));
+            found = found
+                    || (label->text() == text
+                        && label->pos() == QPoint(scale(caption.x), scale(caption.y)));
+        QVERIFY2(
+            found,
+            qPrintable(
+                QStringLiteral("label \"%1\" at (%2,%3)").arg(text).arg(caption.x).arg(caption.y)));
     }
 }
 
@@ -282,15 +286,24 @@ void WeightPageTest::hints_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("seLFL") << "seLFL" << "Left Front";
-    QTest::newRow("seRF") << "seRF" << "Right Front";
-    QTest::newRow("seLR") << "seLR" << "Left Rear";
-    QTest::newRow("seRR") << "seRR" << "Right Rear";
-    QTest::newRow("eFront") << "eFront" << "LF + RF / Total * 100";
-    QTest::newRow("eLeft") << "eLeft" << "LF + LR / Total * 100";
-    QTest::newRow("eCross") << "eCross" << "LR + RF / Total * 100";
-    QTest::newRow("eRear") << "eRear" << "LR + RR / Total * 100";
-    QTest::newRow("eTotal") << "eTotal" << "LR + RR  + LF + RF";
+    QTest::newRow("seLFL") << "seLFL"
+                           << "Left Front";
+    QTest::newRow("seRF") << "seRF"
+                          << "Right Front";
+    QTest::newRow("seLR") << "seLR"
+                          << "Left Rear";
+    QTest::newRow("seRR") << "seRR"
+                          << "Right Rear";
+    QTest::newRow("eFront") << "eFront"
+                            << "LF + RF / Total * 100";
+    QTest::newRow("eLeft") << "eLeft"
+                           << "LF + LR / Total * 100";
+    QTest::newRow("eCross") << "eCross"
+                            << "LR + RF / Total * 100";
+    QTest::newRow("eRear") << "eRear"
+                           << "LR + RR / Total * 100";
+    QTest::newRow("eTotal") << "eTotal"
+                            << "LR + RR  + LF + RF";
 }
 
 void WeightPageTest::hints()
@@ -317,8 +330,8 @@ void WeightPageTest::tabVisitsTheCornersInOrder()
         QCOMPARE(next->editor()->selectedText(), next->text());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    for (QLineEdit* result : {find::eFront(page_), find::eLeft(page_), find::eCross(page_), find::eRear(page_),
-                              find::eTotal(page_)})
+    for (QLineEdit* result : {find::eFront(page_), find::eLeft(page_), find::eCross(page_),
+                              find::eRear(page_), find::eTotal(page_)})
         QVERIFY(!result->hasFocus());
 
     // Typing over the selection replaces the whole value: LR 7 gives 217 in all.
