@@ -40,7 +40,6 @@ GearChart BuildGearChart()
     return chart;
 }
 
-void BuildGearChart(GearChart& chart) { chart = BuildGearChart(); }
 
 ChartCell FindNearestRatio(const GearChart& chart, long double target, std::int32_t engineTeeth)
 {

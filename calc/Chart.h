@@ -36,10 +36,6 @@ struct ChartCell {
 // Every heading and every shown ratio; column 0, row 0 is empty.
 GearChart BuildGearChart();
 
-// Only until the user interface builds its grid from the chart returned above: the same chart,
-// assigned to chart.
-void BuildGearChart(GearChart& chart);
-
 // The cell whose shown ratio is nearest target, searched from the column of engineTeeth.
 // Throws ConversionError when a text it reads is not a number.
 ChartCell FindNearestRatio(const GearChart& chart, long double target, std::int32_t engineTeeth);
