@@ -40,7 +40,6 @@ GearChart BuildGearChart()
     return chart;
 }
 
-
 ChartCell FindNearestRatio(const GearChart& chart, long double target, std::int32_t engineTeeth)
 {
     // Outside 9 to 19 teeth there is no such column; the column walk below finds the right one
