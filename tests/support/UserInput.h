@@ -80,6 +80,34 @@ inline void sendKey(QWidget* target, QEvent::Type type, int key,
     QApplication::sendEvent(target, &event);
 }
 
+// One key event of a sequence, with the modifiers the platform reports for it (those held before
+// the key, as X11 gives them); a held key repeats its key-down.
+struct KeyStroke {
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers reported;
+    bool autoRepeat = false;
+};
+using KeyStrokes = std::vector<KeyStroke>;
+
+inline KeyStroke down(int key, Qt::KeyboardModifiers reported = {})
+{
+    return {QEvent::KeyPress, key, reported};
+}
+inline KeyStroke repeat(int key, Qt::KeyboardModifiers reported = {})
+{
+    return {QEvent::KeyPress, key, reported, true};
+}
+inline KeyStroke up(int key, Qt::KeyboardModifiers reported = {})
+{
+    return {QEvent::KeyRelease, key, reported};
+}
+
+inline void sendStroke(QWidget* target, const KeyStroke& stroke)
+{
+    sendKey(target, stroke.type, stroke.key, stroke.reported, QString(), stroke.autoRepeat);
+}
+
 // A press and release of key with the modifiers in reported held throughout.
 inline void tapKey(QWidget* target, int key, Qt::KeyboardModifiers reported = {})
 {

@@ -19,33 +19,19 @@
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/GridView.h"
 #include "tests/support/PageFixture.h"
 #include "ui/ChartPage.h"
 #include "ui/DesignScale.h"
 #include "ui/Events.h"
 #include "ui/StringGrid.h"
 
+using gridview::cellsShown;
+using gridview::firstFromStart;
+using gridview::View;
+using gridview::viewOf;
 using ui::ChartPage;
 using ui::StringGrid;
-
-namespace {
-
-struct View {
-    int col = 1, row = 1, leftCol = 1, topRow = 1;
-};
-
-View viewOf(const StringGrid* grid)
-{
-    return {grid->col(), grid->row(), grid->leftCol(), grid->topRow()};
-}
-
-// The number of whole cells of extent + 1 that fit after a heading of the same size.
-int cellsShown(int client, int extent) { return (client + 1 - (extent + 1)) / (extent + 1); }
-
-// The first shown column (row) once target is scrolled into view from the start.
-int firstFromStart(int target, int shown) { return target <= shown ? 1 : target + 1 - shown; }
-
-}  // namespace
 
 class ChartPageTest : public QObject {
     Q_OBJECT

@@ -26,6 +26,7 @@
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/GridView.h"
 #include "tests/support/UserInput.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -35,10 +36,19 @@
 #include "ui/StringGrid.h"
 #include "ui/TireEdit.h"
 
+using gridview::cellsShown;
+using gridview::firstFromStart;
+using gridview::View;
+using gridview::viewOf;
 using ui::SpinEdit;
 using ui::StringGrid;
 using ui::TfGear;
 using userinput::clickArrow;
+using userinput::down;
+using userinput::KeyStroke;
+using userinput::KeyStrokes;
+using userinput::repeat;
+using userinput::up;
 
 namespace {
 
@@ -53,44 +63,6 @@ char* toString(const GearTexts& texts)
         qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
                        .arg(texts.ratio, texts.speed, texts.tire, texts.newTire, texts.newRatio)));
 }
-
-// One key event to the focused control, with the modifiers the platform reports for it (those
-// held before the key, as X11 gives them).
-struct KeyStroke {
-    QEvent::Type type;
-    int key;
-    Qt::KeyboardModifiers reported;
-    bool autoRepeat = false;
-};
-using KeyStrokes = std::vector<KeyStroke>;
-
-KeyStroke down(int key, Qt::KeyboardModifiers reported = {})
-{
-    return {QEvent::KeyPress, key, reported};
-}
-KeyStroke repeat(int key, Qt::KeyboardModifiers reported = {})
-{
-    return {QEvent::KeyPress, key, reported, true};
-}
-KeyStroke up(int key, Qt::KeyboardModifiers reported = {})
-{
-    return {QEvent::KeyRelease, key, reported};
-}
-
-struct View {
-    int col = 1, row = 1, leftCol = 1, topRow = 1;
-};
-
-View viewOf(const StringGrid* grid)
-{
-    return {grid->col(), grid->row(), grid->leftCol(), grid->topRow()};
-}
-
-// The number of whole cells of extent + 1 that fit after a heading of the same size.
-int cellsShown(int client, int extent) { return (client + 1 - (extent + 1)) / (extent + 1); }
-
-// The first shown column (row) once target is scrolled into view from the start.
-int firstFromStart(int target, int shown) { return target <= shown ? 1 : target + 1 - shown; }
 
 }  // namespace
 
@@ -223,8 +195,7 @@ void PagesInWindowTest::tireArrowsReadTheShiftFlagOfTheKeyPreview()
     for (const KeyStroke& stroke : keys) {
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused != nullptr);
-        userinput::sendKey(focused, stroke.type, stroke.key, stroke.reported, QString(),
-                           stroke.autoRepeat);
+        userinput::sendStroke(focused, stroke);
     }
     clickArrow(find::sbTC(window_), true);
     QCOMPARE(find::eTC(window_)->text(), text);

@@ -28,28 +28,13 @@
 #include "ui/Gear.h"
 #include "ui/Startup.h"
 
+using userinput::down;
+using userinput::KeyStroke;
+using userinput::KeyStrokes;
+using userinput::repeat;
+using userinput::up;
+
 namespace {
-
-struct KeyStroke {
-    QEvent::Type type;
-    int key;
-    Qt::KeyboardModifiers reported;
-    bool autoRepeat = false;
-};
-using KeyStrokes = std::vector<KeyStroke>;
-
-KeyStroke down(int key, Qt::KeyboardModifiers reported = {})
-{
-    return {QEvent::KeyPress, key, reported};
-}
-KeyStroke repeat(int key, Qt::KeyboardModifiers reported = {})
-{
-    return {QEvent::KeyPress, key, reported, true};
-}
-KeyStroke up(int key, Qt::KeyboardModifiers reported = {})
-{
-    return {QEvent::KeyRelease, key, reported};
-}
 
 // A key tapped while a modifier key is held: the modifier goes down first and up last.
 KeyStrokes withModifier(int modifierKey, Qt::KeyboardModifier modifier, int key)
@@ -146,8 +131,7 @@ void TireKeysTest::focusTire(const QString& name)
 void TireKeysTest::send(const KeyStrokes& strokes)
 {
     for (const KeyStroke& stroke : strokes)
-        userinput::sendKey(QApplication::focusWidget(), stroke.type, stroke.key, stroke.reported,
-                           QString(), stroke.autoRepeat);
+        userinput::sendStroke(QApplication::focusWidget(), stroke);
 }
 
 void TireKeysTest::keysStepTheFocusedTire_data()
