@@ -3,7 +3,28 @@
 // page. The chart is built once, with the page, and never changes; the grid's current cell is the
 // page's only state, moved by the user or by locate(), which the Chart button runs each time it
 // opens the page.
+//
+// The chart also leaves the program from here. A right click on the grid (or its Menu key) opens a
+// menu of Copy cell (Ctrl+C), Copy chart, Save as CSV (Ctrl+S), Save as PDF, Print (Ctrl+P),
+// Print preview and the check Include speeds; the keys work while the grid has the focus. Copy
+// cell copies the current cell as the grid's own Ctrl+C does; the rest take the whole chart as
+// report::MakeChartReport makes it for the gear page's inputs at that moment: the cell the Chart
+// button would select now is marked, wherever the current cell has moved since, and with Include
+// speeds checked the speed tables are worked out at the gear page's RPM and tire. Copy chart puts
+// report::TabSeparated on the clipboard; the saves ask for a file name and write report::Csv or
+// the ChartSheet drawing, whole or not at all; Print asks the system's print dialog and Print
+// preview shows the pages first. A file or printer that cannot be written is told in the error
+// box, and nothing is reported done.
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "report/ChartExport.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
 
 namespace ui {
 
@@ -13,7 +34,12 @@ class ChartPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChartPage(QWidget* parent = nullptr);
+    // What the gear page holds now: its new ratio and engine teeth for the mark, its RPM and tire
+    // for the speeds. Without it the chart leaves unmarked and Include speeds is unavailable.
+    using GearInputs = std::function<report::ChartInputs()>;
+
+    explicit ChartPage(GearInputs gearInputs = {}, QWidget* parent = nullptr);
+    ~ChartPage() override;
 
     // Makes the cell whose ratio is nearest newRatioText, searched from the column of engineTeeth,
     // the grid's current cell and scrolls it into view: the row first, then the column. Throws
@@ -26,8 +52,41 @@ public:
     // window's 10-point font at the screen's resolution alone.
     void setCellFontPixelSize(int pixels);
 
+    // The chart as it would leave the program now. Throws ConversionError when the gear page's
+    // new ratio text is not a number.
+    report::ChartReport exportReport() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void buildMenu();
+    void sgGearMenu(QPoint globalPosition);
+
+    // The menu's handlers.
+    void copyCell();
+    void copyChart();
+    void saveAsCsv();
+    void saveAsPdf();
+    void print();
+    void printPreview();
+
+    // The file name the user picks in the save dialog, empty when they cancel.
+    QString askFileName(const QString& title, const QString& filter, const QString& suffix);
+    // The printer the print dialogs share while the page lives, so that the user's choices last.
+    QPrinter& printer();
+
+    GearInputs gearInputs_;
     StringGrid* sgGear = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* copyCellAction_ = nullptr;
+    QAction* copyChartAction_ = nullptr;
+    QAction* saveCsvAction_ = nullptr;
+    QAction* savePdfAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* previewAction_ = nullptr;
+    QAction* includeSpeedsAction_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace ui

@@ -25,7 +25,9 @@
 #include "ui/Palette.h"
 #include "ui/PictureStore.h"
 #include "ui/SpeedButton.h"
+#include "ui/SpinEdit.h"
 #include "ui/Startup.h"
+#include "ui/TireEdit.h"
 #include "ui/WeightPage.h"
 #include "ui/WindowPlacement.h"
 
@@ -165,7 +167,17 @@ WeightPage* TfGear::weightPage()
 ChartPage* TfGear::chartPage()
 {
     if (!chartPage_) {
-        chartPage_ = new ChartPage;
+        // What the chart leaves the program with: the Chart button's inputs for its mark, and the
+        // RPM and tire the gear page's speed is worked out at for its speeds.
+        chartPage_ = new ChartPage([this] {
+            report::ChartInputs inputs;
+            inputs.mark = report::ChartMark{gearPage_->newRatioText().toStdString(),
+                                            gearPage_->engineTeeth()};
+            inputs.speeds = report::ChartSpeeds{
+                gearPage_->findChild<SpinEdit*>(QStringLiteral("seRPM"))->value(),
+                gearPage_->findChild<TireEdit*>(QStringLiteral("eTC"))->circumference()};
+            return inputs;
+        });
         chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
         insertPage(kChartPage, chartPage_);
     }

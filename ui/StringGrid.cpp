@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -245,7 +246,7 @@ QSize StringGrid::sizeHint() const
 void StringGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {
-        QGuiApplication::clipboard()->setText(CellName(this, col_, row_));
+        copyCurrentCell();
         event->accept();
         return;
     }
@@ -270,6 +271,26 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
     default: event->ignore(); return;
     }
     event->accept();
+}
+
+void StringGrid::copyCurrentCell() const
+{
+    QGuiApplication::clipboard()->setText(CellName(this, col_, row_));
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint where = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        // Below the current cell's text, where the eye already is; the middle of the view while
+        // the cell is scrolled out of it.
+        const QRect current = cellRect(col_, row_);
+        const QPoint inViewport =
+            current.isEmpty() ? viewport()->rect().center() : current.bottomLeft();
+        where = viewport()->mapToGlobal(inViewport);
+    }
+    event->accept();
+    emit menuRequested(where);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event)

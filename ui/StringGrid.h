@@ -16,7 +16,12 @@
 // held the current cell follows the pointer (one cell, never a range). A move scrolls the new
 // current cell into view as GridAxis::firstShownFor says, for columns and rows separately. Nothing
 // can be edited, range-selected, sized or moved. Ctrl+C (and the platform's other Copy keys) puts
-// the current cell's text on the clipboard without its leading blanks ("4.00").
+// the current cell's text on the clipboard without its leading blanks ("4.00"). Keys the grid
+// does not use go on to its parent.
+//
+// A right click or the Menu key asks for the grid's menu (menuRequested) without moving the
+// current cell: at the pointer, or from the keyboard at the current cell. The grid has no menu of
+// its own; its page offers one.
 //
 // To assistive technology the grid is a table of the ratio cells with the headings as headers
 // (GridAccessible), and every move of the current cell is announced.
@@ -110,6 +115,13 @@ public:
 
     QSize sizeHint() const override;
 
+    // What Ctrl+C does: the current cell's text, without its leading blanks, on the clipboard.
+    void copyCurrentCell() const;
+
+signals:
+    // A menu is wanted at globalPosition, in screen coordinates.
+    void menuRequested(QPoint globalPosition);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -120,6 +132,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Makes the cell under a viewport position current, as a click there does; a position past
