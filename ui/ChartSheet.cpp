@@ -79,7 +79,8 @@ private:
     qreal lineHeight(const QFont& font) const { return QFontMetricsF(font, &device_).height(); }
 
     // The cell font at 8 points, or as much smaller as makes the widest text of any table fit its
-    // column, bold as the headings and the mark are drawn.
+    // column, bold as the headings and the mark are drawn. Only what shows counts: the leading
+    // blanks of a right-aligned text may reach into the cell before it unseen.
     void fitCells()
     {
         padding_ = points(kCellPaddingPoints);
@@ -90,8 +91,9 @@ private:
         for (const report::ChartTable& table : report_.tables) {
             for (int row = 0; row < kRows; ++row) {
                 for (int column = 0; column < kColumns; ++column) {
-                    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(
-                                                  table.cells.cell(column, row))));
+                    const QString text =
+                        QString::fromStdString(table.cells.cell(column, row)).trimmed();
+                    widest = std::max(widest, metrics.horizontalAdvance(text));
                 }
             }
         }
@@ -135,19 +137,29 @@ private:
 
     void paintTable(const report::ChartTable& table)
     {
+        // The first table stays with the title, whatever the page; a later one that would fit a
+        // page of its own does not begin at the foot of another.
         const qreal whole = gap_ + tableNameHeight_ + kRows * rowHeight_;
-        if (y_ > 0 && y_ + whole > height_ && whole - gap_ <= height_)
+        if (&table != &report_.tables.front() && y_ > 0 && y_ + whole > height_
+            && whole - gap_ <= height_)
             newPage();
         if (y_ > 0)
             y_ += gap_;
         // The name never stands alone at the foot of a page.
         if (y_ > 0 && y_ + tableNameHeight_ + 2 * rowHeight_ > height_)
             newPage();
-        // The headings' meaning beside the name, for a sheet read away from the program.
-        painter_.setFont(input_);
-        painter_.drawText(QRectF(0, y_, width_, tableNameHeight_),
-                          Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("engine sprocket teeth across, axle sprocket teeth down"));
+        // The headings' meaning beside the name, for a sheet read away from the program, where
+        // the page is wide enough for both.
+        const QString axes =
+            QStringLiteral("engine sprocket teeth across, axle sprocket teeth down");
+        const QString name = QString::fromStdString(table.name);
+        if (QFontMetricsF(tableName_, &device_).horizontalAdvance(name) + 2 * columnWidth_
+                + QFontMetricsF(input_, &device_).horizontalAdvance(axes)
+            <= width_) {
+            painter_.setFont(input_);
+            painter_.drawText(QRectF(0, y_, width_, tableNameHeight_),
+                              Qt::AlignRight | Qt::AlignVCenter, axes);
+        }
         line(tableName_, table.name, tableNameHeight_);
         paintRow(table, 0);
         for (int row = 1; row < kRows; ++row) {

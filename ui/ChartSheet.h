@@ -11,9 +11,9 @@
 //
 // The cells take the whole width of the page's printable area, their text as large as 8 points
 // allows and smaller on a page too narrow for the widest text. Rows are as tall as lets the title,
-// the inputs and the ratio table share the first page, within what reads well. A table that does
-// not fit below the one before starts a new page; one taller than a whole page (a landscape page)
-// goes on over the next with its heading row repeated at the top.
+// the inputs and the ratio table share the first page, within what reads well. A later table that
+// does not fit below the one before starts a new page; one taller than a whole page (a landscape
+// page) goes on over the next with its heading row repeated at the top.
 #include "report/ChartExport.h"
 
 class QPagedPaintDevice;
