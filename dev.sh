@@ -18,6 +18,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file xdotool
   openbox x11-xserver-utils python3
   at-spi2-core python3-pyatspi dbus
+  poppler-utils
   build-essential debhelper lintian man-db
 )
 

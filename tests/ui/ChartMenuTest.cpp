@@ -35,9 +35,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "calc/NumberText.h"
+#include "cli/CommandLine.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
@@ -280,6 +283,7 @@ private slots:
     void ctrlPPrintsThroughThePrintDialog();
     void printPreviewShowsTheChartsPages_data();
     void printPreviewShowsTheChartsPages();
+    void savedChartHasTheCommandLinesTexts();
     void saveAndPrintKeysBelongToTheChartPage();
     void chartPageAloneExportsAnUnmarkedChart();
 
@@ -852,6 +856,36 @@ void ChartMenuTest::printPreviewShowsTheChartsPages()
     QCOMPARE(title, QStringLiteral("Print preview"));
     QCOMPARE(shown, pages);
     QVERIFY(errorBoxes_->seen().empty());
+}
+
+void ChartMenuTest::savedChartHasTheCommandLinesTexts()
+{
+    clickChart();
+    choose(QStringLiteral("Include speeds"));
+    const QString path = dir_->filePath(QStringLiteral("kart.csv"));
+    SaveAnswer seen;
+    DialogAnswer<QFileDialog> answer(saveAs(path, seen));
+    QTest::keyClick(grid(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(answer.answered());
+    bool crlfOnly = false;
+    const Exported saved = readExported(csvRecords(readAll(path), &crlfOnly));
+
+    // pitwise chart at the gear page's start-up RPM and tire.
+    const std::string_view args[] = {"chart", "--speed", "5500", "33", "--format", "csv"};
+    std::ostringstream out;
+    std::ostringstream err;
+    QCOMPARE(cli::Run(args, '.', out, err), std::optional<int>(0));
+    QCOMPARE(err.str(), std::string());
+    const Exported printed = readExported(csvRecords(QString::fromStdString(out.str()), &crlfOnly));
+
+    QVERIFY(saved.wellFormed && printed.wellFormed);
+    QCOMPARE(saved.tableOrder, kTableNames);
+    QCOMPARE(printed.tableOrder, saved.tableOrder);
+    QVERIFY(saved.tables == printed.tables);
+    // The window's chart names its mark, which the command line has no new ratio for.
+    QStringList unmarked = saved.head;
+    unmarked.erase(unmarked.begin() + 1, unmarked.begin() + 4);
+    QCOMPARE(unmarked, printed.head);
 }
 
 void ChartMenuTest::saveAndPrintKeysBelongToTheChartPage()
