@@ -1,8 +1,9 @@
 #pragma once
 // The chart page (page 1 of the notebook): the gear chart in the grid sgGear, which fills the
-// page. The chart is built once, with the page, and never changes; the grid's current cell is the
-// page's only state, moved by the user or by locate(), which the Chart button runs each time it
-// opens the page.
+// page. The chart is built once, with the page, and never changes; the grid's current cell is its
+// state, moved by the user or by locate(), which the Chart button runs each time it opens the page.
+// Besides it the page keeps, while it lives, only what the user chose for the chart's export: the
+// Include speeds check and the print dialog's settings.
 //
 // The chart also leaves the program from here. A right click on the grid (or its Menu key) opens a
 // menu of Copy cell (Ctrl+C), Copy chart, Save as CSV (Ctrl+S), Save as PDF, Print (Ctrl+P),
