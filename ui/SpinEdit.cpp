@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QValidator>
 
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +84,30 @@ namespace {
 // The arrow pair is 15 pixels wide on a field 29 pixels high at design.
 constexpr double kButtonWidthPerHeight = 15.0 / 29.0;
 constexpr int kNoLimit = 32767;
+// A character beyond the first plane takes two UTF-16 units.
+constexpr int kMostUnitsPerCharacter = 2;
+
+bool startsPair(const QString& text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+}
+
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); i += startsPair(text, i) ? 2 : 1)
+        ++count;
+    return count;
+}
+
+// The first count characters of text, a surrogate pair taken whole.
+QString firstCharacters(const QString& text, qsizetype count)
+{
+    qsizetype i = 0;
+    for (; i < text.size() && count > 0; --count)
+        i += startsPair(text, i) ? 2 : 1;
+    return text.left(i);
+}
 
 // A key that QLineEdit would insert as text: anything but a control character (those are
 // editing keys such as Backspace, Delete or Ctrl+V), and not a Ctrl shortcut. A character beyond
@@ -114,6 +139,32 @@ bool isAcceptedCharacter(QChar c)
 
 }  // namespace
 
+// The field's character limit, counted as the user sees the characters. Qt's own limit counts
+// UTF-16 units and cuts a pasted character beyond the first plane in half; the editor's limit is
+// set wide enough for every character to arrive whole, and this cuts what an edit put in back to
+// the characters that fit. The edit ends at the cursor and what follows it is what followed the
+// edit before, so the characters cut are the last ones put in.
+class CharacterLimit : public QValidator {
+public:
+    explicit CharacterLimit(SpinEdit* owner) : QValidator(owner), owner_(owner) {}
+
+    State validate(QString& text, int& pos) const override
+    {
+        const int limit = owner_->maxLength_;
+        if (limit <= 0 || characterCount(text) <= limit)
+            return Acceptable;
+        const QString after = text.mid(pos);
+        const QString before =
+            firstCharacters(text.left(pos), std::max<qsizetype>(0, limit - characterCount(after)));
+        text = before + after;
+        pos = int(before.size());
+        return Acceptable;
+    }
+
+private:
+    SpinEdit* owner_;
+};
+
 SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent),
       editor_(new SpinEditor(this)),
@@ -123,21 +174,16 @@ SpinEdit::SpinEdit(QWidget* parent)
     buttons_->setObjectName(QStringLiteral("buttons"));
     MakeWhiteField(editor_);
     editor_->setMaxLength(kNoLimit);
+    editor_->setValidator(new CharacterLimit(this));
     editor_->setText(QStringLiteral("0"));
+    reportedText_ = editor_->text();
     setFocusProxy(editor_);
     setFocusPolicy(editor_->focusPolicy());
 
-    // Before the change handlers, so that a reader hears the new value ahead of the results it
-    // recalculates.
-    connect(editor_, &QLineEdit::textChanged, this, [this] {
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(this, value());
-            QAccessible::updateAccessibility(&event);
-        }
-    });
-    connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::changed);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { applicationFocusChanged(now); });
+    connect(editor_, &QLineEdit::textChanged, this, &SpinEdit::editorTextChanged);
+    applicationFocusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { applicationFocusChanged(now); });
     ConnectHandler(buttons_, &SpinButton::upClick, this, &SpinEdit::stepUp);
     ConnectHandler(buttons_, &SpinButton::downClick, this, &SpinEdit::stepDown);
     buttons_->installEventFilter(this);
@@ -146,8 +192,25 @@ SpinEdit::SpinEdit(QWidget* parent)
 
 SpinEdit::~SpinEdit()
 {
-    // The editor outlives this part of the object; its last focus events must not come back here.
+    // The editor outlives this part of the object; its last focus events and the focus changes
+    // of its going must not come back here.
     editor_->owner_ = nullptr;
+    disconnect(windowFocusConnection_);
+    disconnect(applicationFocusConnection_);
+}
+
+void SpinEdit::editorTextChanged(const QString& text)
+{
+    if (text == reportedText_)
+        return;
+    reportedText_ = text;
+    // Before the change handlers, so that a reader hears the new value ahead of the results it
+    // recalculates.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
+    }
+    emit changed();
 }
 
 int SpinEdit::value() const
@@ -170,7 +233,7 @@ QString SpinEdit::text() const { return editor_->text(); }
 
 void SpinEdit::setText(const QString& text)
 {
-    editor_->setText(text);
+    editor_->setText(maxLength_ > 0 ? firstCharacters(text, maxLength_) : text);
     RethrowHeldError();
 }
 
@@ -193,7 +256,8 @@ void SpinEdit::setEditorEnabled(bool enabled)
 void SpinEdit::setMaxLength(int length)
 {
     maxLength_ = std::max(0, length);
-    editor_->setMaxLength(maxLength_ > 0 ? maxLength_ : kNoLimit);
+    editor_->setMaxLength(maxLength_ > 0 ? std::min(maxLength_ * kMostUnitsPerCharacter, kNoLimit)
+                                         : kNoLimit);
 }
 
 void SpinEdit::stepUp() { stepBy(+1); }
@@ -220,6 +284,26 @@ void SpinEdit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutButtons();
+}
+
+void SpinEdit::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    watchWindowFocus();
+}
+
+void SpinEdit::watchWindowFocus()
+{
+    // The window the field is shown in has its platform window by now; a field moved into another
+    // window follows it the next time it is shown or entered.
+    QWindow* handle = window()->windowHandle();
+    if (handle == watchedWindow_)
+        return;
+    disconnect(windowFocusConnection_);
+    watchedWindow_ = handle;
+    if (handle != nullptr)
+        windowFocusConnection_ = connect(handle, &QWindow::focusObjectChanged, this,
+                                         [this] { windowFocusChildChanged(); });
 }
 
 void SpinEdit::layoutButtons()
@@ -304,6 +388,7 @@ void SpinEdit::editorKeyRelease(QKeyEvent* event)
 void SpinEdit::editorFocusIn(Qt::FocusReason reason)
 {
     entered_ = true;
+    watchWindowFocus();
     ApplyEntrySelection(editor_, reason, selectOnKeyboardEntry_);
 }
 
@@ -318,6 +403,19 @@ void SpinEdit::editorFocusOut(Qt::FocusReason reason)
 void SpinEdit::applicationFocusChanged(QWidget* now)
 {
     if (entered_ && now != nullptr && now != editor_ && now->window() == window())
+        leave();
+}
+
+void SpinEdit::windowFocusChildChanged()
+{
+    // While the editor has the application's focus, Qt tells it of every move with a focus event,
+    // which comes right after this.
+    if (editor_->hasFocus())
+        return;
+    const bool focusChild = window()->focusWidget() == editor_;
+    if (focusChild)
+        entered_ = true;
+    else if (entered_)
         leave();
 }
 
@@ -340,6 +438,8 @@ bool SpinEdit::acceptsInputMethodText(const QInputMethodEvent* event) const
 
 void SpinEdit::leave()
 {
+    if (!entered_)
+        return;
     entered_ = false;
     RunHandler([this] {
         emit exited();

@@ -6,8 +6,12 @@
 //
 // With the editor disabled the text changes only by stepping: typed characters, Backspace and
 // Delete are refused with a beep, and paste and cut do nothing. With it enabled the field accepts
-// digits, "+", "-", the decimal mark and control characters other than Enter, at most `maxLength`
-// of them, and clamps a parseable value into the range when the focus leaves it.
+// typed digits, "+", "-", the decimal mark and control characters other than Enter; any other
+// typed character is refused whole, a surrogate pair as one. Pasted text is taken as it stands.
+// At most `maxLength` characters as the user sees them fit, a surrogate pair counting as one and
+// never split: a longer paste keeps its first characters. When the focus leaves the field, by Tab,
+// a click or the page it is on going, its exit runs and a parseable value is clamped into the
+// range, whether or not the window was active.
 //
 // To assistive technology it is a spin box with its value, range and step (SpinEditAccessible);
 // every change of its text raises the value change event.
@@ -15,8 +19,10 @@
 // Key order, as the pages rely on it: the window's key preview first (an application event
 // filter), then for Up and Down the step, then keyDown; for other keys keyDown comes before the
 // field acts on the key.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 class QLineEdit;
 
@@ -64,8 +70,9 @@ public:
     bool editorEnabled() const { return editorEnabled_; }
     void setEditorEnabled(bool enabled);
 
-    // The most characters the user can type or paste; 0 means no limit. The limit also cuts a
-    // longer text written by the program, which the ranges in use never produce.
+    // The most characters the user can type or paste, a surrogate pair counting as one; 0 means
+    // no limit. The limit also cuts a longer text written by the program, which the ranges in use
+    // never produce.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);
 
@@ -94,10 +101,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class SpinEditor;
+    friend class CharacterLimit;
     // The editor's key and focus events, routed here; true when the event is dealt with.
     bool editorKeyPress(QKeyEvent* event);
     void editorKeyRelease(QKeyEvent* event);
@@ -107,6 +116,13 @@ private:
     // The focus moved inside the window while the field still counted as entered: a click into
     // an inactive window moves it without a focus-out, and the field is left all the same.
     void applicationFocusChanged(QWidget* now);
+    // The window's focus child changed. In a window that is not active (a message box has just
+    // closed and no window manager handed the activation back) Tab, a click or a page switch
+    // moves it without any focus event, yet the keys reach whatever it names.
+    void windowFocusChildChanged();
+    void watchWindowFocus();
+    void editorTextChanged(const QString& text);
+    // Runs the exit and the clamp once per entry.
     void leave();
     void stepBy(int direction);
     void layoutButtons();
@@ -121,6 +137,12 @@ private:
     bool selectOnKeyboardEntry_ = true;
     // Between entering the field and running its exit; a switch to another window keeps it.
     bool entered_ = false;
+    // The text changed() last reported: a paste cut back to the limit can leave the text as it
+    // was, and that is no change.
+    QString reportedText_;
+    QPointer<QWindow> watchedWindow_;
+    QMetaObject::Connection windowFocusConnection_;
+    QMetaObject::Connection applicationFocusConnection_;
 };
 
 }  // namespace ui

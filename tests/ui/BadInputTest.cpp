@@ -190,6 +190,10 @@ void BadInputTest::megabytePasteIsCutToThreeCharacters_data()
         << Weights{"111", "108", "-8", "-35", "-35"} << "1" << one;
     QTest::newRow("a megabyte of Arabic-Indic threes")
         << QString(kMegabyte, QChar(0x0663)) << QString(3, QChar(0x0663)) << one << "1" << one;
+    // Three characters as the user sees them, each two UTF-16 units.
+    QTest::newRow("a megabyte of emoji U+1F600")
+        << QStringLiteral("\U0001F600").repeated(kMegabyte / 2)
+        << QStringLiteral("\U0001F600").repeated(3) << one << "1" << one;
 }
 
 void BadInputTest::megabytePasteIsCutToThreeCharacters()

@@ -584,6 +584,23 @@ void SpinEditTest::maxLengthLimitsTypingAndPaste_data()
                                           << ""
                                           << "42"
                                           << "999";
+    // A character beyond the first plane is one character of two UTF-16 units, never split.
+    const QString grin = QStringLiteral("\U0001F600");
+    QTest::newRow("pasting six emoji into empty") << ""
+                                                  << "" << grin.repeated(6) << grin.repeated(3);
+    QTest::newRow("pasting emoji after 12") << "12"
+                                            << "" << grin.repeated(4) << "12" + grin;
+    QTest::newRow("pasting emoji after 1") << "1"
+                                           << "" << grin.repeated(4) << "1" + grin.repeated(2);
+    QTest::newRow("pasting 1 and emoji after 5") << "5"
+                                                 << ""
+                                                 << "1" + grin.repeated(2) << "51" + grin;
+    QTest::newRow("typing 12 after two emoji") << grin.repeated(2) << "12"
+                                               << "" << grin.repeated(2) + "1";
+    QTest::newRow("pasting 345 after two emoji") << grin.repeated(2) << ""
+                                                 << "345" << grin.repeated(2) + "3";
+    QTest::newRow("pasting emoji after three emoji")
+        << grin.repeated(3) << "" << grin << grin.repeated(3);
 }
 
 void SpinEditTest::maxLengthLimitsTypingAndPaste()
@@ -601,10 +618,15 @@ void SpinEditTest::maxLengthLimitsTypingAndPaste()
     field_->editor()->end(false);
     QTest::keyClicks(field_->editor(), typed);
     if (!pasted.isEmpty()) {
+        const QString before = field_->text();
+        QSignalSpy changed(field_, &SpinEdit::changed);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(field_->editor(), Qt::Key_V, Qt::ControlModifier);
+        // A paste that the limit cuts away entirely changes nothing.
+        QCOMPARE(changed.count(), field_->text() == before ? 0 : 1);
     }
     QCOMPARE(field_->text(), text);
+    QCOMPARE(field_->editor()->cursorPosition(), text.size());
 }
 
 void SpinEditTest::keyboardEntrySelectsTheText_data()

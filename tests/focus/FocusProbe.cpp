@@ -1,0 +1,261 @@
+// Leaving a corner field on a real X server, with the keys and clicks xdotool sends as a keyboard
+// and mouse would, with and without a window manager (run_focus_test.sh starts openbox for the
+// second). Without one, nothing hands the activation back to the main window when a message box
+// or the About box closes: the X focus falls back to the screen, the keys reach the window under
+// the pointer, and Qt moves the focus there without the focus events of an active window. The
+// field must be left all the same, once, and a window switch alone must not leave it.
+//
+// The weights are worked out by hand: total = LF + RF + LR + RR, front = (LF + RF) / total * 100,
+// rear = (LR + RR) / total * 100, cross = (LR + RF) / total * 100, left = (LR + LF) / total * 100,
+// each shown as a whole number with halves away from zero.
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "tests/support/Controls.h"
+#include "ui/About.h"
+#include "ui/Gear.h"
+#include "ui/SpinEdit.h"
+#include "ui/Startup.h"
+
+using ui::SpinEdit;
+using ui::TfGear;
+
+namespace {
+
+struct Weights {
+    QString total, front, rear, cross, left;
+};
+
+// One xdotool command; the X server has taken its events when it returns.
+void xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY2(process.waitForFinished(10000), "xdotool did not finish");
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+}
+
+QStringList pointTo(const QWidget* widget, QPoint at)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+}
+
+// The events of xdotool's keys and clicks as far as the program has them.
+void settle() { QTest::qWait(150); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Weights)
+
+class FocusProbe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void cornerLeftAfterAMessageBox_data();
+    void cornerLeftAfterAMessageBox();
+    void windowSwitchDoesNotLeaveTheCorner();
+
+private:
+    void key(const QString& name);
+    void type(const QString& text);
+    void clickText(const SpinEdit* field);
+    // Moves the pointer over the page's picture, where the keys go once no window has the focus.
+    void pointAtTheWindow();
+    Weights shownWeights() const;
+    void compareWeights(const Weights& expected);
+
+    ui::ProgramWindows windows_;
+    TfGear* w_ = nullptr;
+};
+
+void FocusProbe::init()
+{
+    ui::PrepareApplication(QLocale::c());
+    windows_ = ui::CreateProgramWindows(std::nullopt, {});
+    w_ = windows_.fGear.get();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+    pointAtTheWindow();
+    key(QStringLiteral("F4"));
+    QTRY_COMPARE(w_->page(), 0);
+    QTRY_VERIFY(find::seLFL(w_)->editor()->hasFocus());
+}
+
+void FocusProbe::cleanup()
+{
+    {
+        const ui::ProgramWindows closing = std::move(windows_);
+    }
+    w_ = nullptr;
+}
+
+void FocusProbe::key(const QString& name)
+{
+    xdotool({QStringLiteral("key"), name});
+    settle();
+}
+
+void FocusProbe::type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--"), text});
+    settle();
+}
+
+void FocusProbe::clickText(const SpinEdit* field)
+{
+    xdotool(pointTo(field->editor(), QPoint(4, field->editor()->height() / 2))
+            << QStringLiteral("click") << QStringLiteral("1"));
+    settle();
+}
+
+void FocusProbe::pointAtTheWindow()
+{
+    const QWidget* picture = find::Image2(w_->notebookPage(0));
+    xdotool(pointTo(picture, QPoint(picture->width() / 2, picture->height() / 3)));
+}
+
+Weights FocusProbe::shownWeights() const
+{
+    return {find::eTotal(w_)->text(), find::eFront(w_)->text(), find::eRear(w_)->text(),
+            find::eCross(w_)->text(), find::eLeft(w_)->text()};
+}
+
+void FocusProbe::compareWeights(const Weights& expected)
+{
+    const Weights shown = shownWeights();
+    QCOMPARE(shown.total, expected.total);
+    QCOMPARE(shown.front, expected.front);
+    QCOMPARE(shown.rear, expected.rear);
+    QCOMPARE(shown.cross, expected.cross);
+    QCOMPARE(shown.left, expected.left);
+}
+
+void FocusProbe::cornerLeftAfterAMessageBox_data()
+{
+    // LF, RF and LR typed as 1, each left with Tab; RR typed as -3, which brings the total to 0
+    // and the division-by-zero box up, closed with Enter. Then the user leaves RR.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<int>("pageAfter");
+    QTest::newRow("Tab") << "Tab"
+                         << "seLFL" << 0;
+    QTest::newRow("Shift+Tab") << "shift+Tab"
+                               << "seLR" << 0;
+    QTest::newRow("a click on the text of seRF") << "click seRF"
+                                                 << "seRF" << 0;
+    QTest::newRow("F2, the gear page") << "F2"
+                                       << "seEG" << 2;
+}
+
+void FocusProbe::cornerLeftAfterAMessageBox()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, focusAfter);
+    QFETCH(int, pageAfter);
+    SpinEdit* rightRear = find::seRR(w_);
+    for (int i = 0; i < 3; ++i) {
+        type(QStringLiteral("1"));
+        key(QStringLiteral("Tab"));
+    }
+    QTRY_VERIFY(rightRear->editor()->hasFocus());
+    // 2, 91, 2, 2 of 93.
+    compareWeights({"93", "2", "98", "2", "2"});
+
+    QSignalSpy exits(rightRear, &SpinEdit::exited);
+    bool boxSeen = false;
+    QString boxText;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boxSeen || box == nullptr || !box->isActiveWindow())
+            return;
+        boxSeen = true;
+        boxText = box->text();
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    });
+    poll.start();
+    type(QStringLiteral("-3"));
+    QTRY_VERIFY(boxSeen);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    poll.stop();
+    QCOMPARE(boxText, QStringLiteral("Floating point division by zero."));
+    QCOMPARE(rightRear->text(), QStringLiteral("-3"));
+    // The total is written before the division fails; the percentages keep the texts of "-",
+    // which read as 1: 2 of 4 everywhere.
+    compareWeights({"0", "50", "50", "50", "50"});
+    QCOMPARE(exits.count(), 0);
+
+    pointAtTheWindow();
+    if (how.startsWith(QLatin1String("click ")))
+        clickText(w_->findChild<SpinEdit*>(how.section(QLatin1Char(' '), 1)));
+    else
+        key(how);
+
+    QTRY_COMPARE(w_->focusWidget(), w_->findChild<SpinEdit*>(focusAfter)->editor());
+    QCOMPARE(w_->page(), pageAfter);
+    // RR lifted to 1: 2 of 4 everywhere.
+    QCOMPARE(rightRear->text(), QStringLiteral("1"));
+    compareWeights({"4", "50", "50", "50", "50"});
+    QCOMPARE(exits.count(), 1);
+
+    // Back in the window, whatever the window manager does, the field is not left a second time.
+    const QWidget* picture = pageAfter == 0 ? static_cast<QWidget*>(find::Image2(w_))
+                                            : static_cast<QWidget*>(find::Image1(w_));
+    xdotool(pointTo(picture, QPoint(picture->width() / 2, picture->height() / 3))
+            << QStringLiteral("click") << QStringLiteral("1"));
+    QTRY_VERIFY(w_->isActiveWindow());
+    QCOMPARE(exits.count(), 1);
+    QCOMPARE(rightRear->text(), QStringLiteral("1"));
+}
+
+// The About box comes up over a corner field holding a value outside the range and goes again
+// with Enter: the user never left the field, which keeps what was typed until it is left.
+void FocusProbe::windowSwitchDoesNotLeaveTheCorner()
+{
+    SpinEdit* leftRear = find::seLR(w_);
+    clickText(leftRear);
+    QTRY_VERIFY(leftRear->editor()->hasFocus());
+    key(QStringLiteral("ctrl+a"));
+    type(QStringLiteral("-5"));
+    QCOMPARE(leftRear->text(), QStringLiteral("-5"));
+    // LR -5: 120, 85, 55, 55 of 205.
+    const Weights typed{"205", "59", "41", "27", "27"};
+    compareWeights(typed);
+    QSignalSpy exits(leftRear, &SpinEdit::exited);
+
+    key(QStringLiteral("F5"));
+    ui::TAboutBox* about = windows_.aboutBox();
+    QTRY_VERIFY(about->isVisible());
+    QTRY_VERIFY(about->isActiveWindow());
+    key(QStringLiteral("Return"));
+    QTRY_VERIFY(!about->isVisible());
+    pointAtTheWindow();
+    // The keys reach the field again, with or without the window's activation.
+    type(QStringLiteral("0"));
+    QCOMPARE(leftRear->text(), QStringLiteral("-50"));
+    QCOMPARE(exits.count(), 0);
+    // LR -50: 120, 40, 10, 10 of 160.
+    compareWeights({"160", "75", "25", "6", "6"});
+
+    key(QStringLiteral("Tab"));
+    QTRY_COMPARE(w_->focusWidget(), find::seRR(w_)->editor());
+    QCOMPARE(leftRear->text(), QStringLiteral("1"));
+    QCOMPARE(exits.count(), 1);
+    // LR 1: 120, 91, 61, 61 of 211.
+    compareWeights({"211", "57", "43", "29", "29"});
+}
+
+QTEST_MAIN(FocusProbe)
+#include "FocusProbe.moc"
