@@ -25,9 +25,7 @@
 #include "ui/Palette.h"
 #include "ui/PictureStore.h"
 #include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
 #include "ui/Startup.h"
-#include "ui/TireEdit.h"
 #include "ui/WeightPage.h"
 #include "ui/WindowPlacement.h"
 
@@ -173,9 +171,7 @@ ChartPage* TfGear::chartPage()
             report::ChartInputs inputs;
             inputs.mark = report::ChartMark{gearPage_->newRatioText().toStdString(),
                                             gearPage_->engineTeeth()};
-            inputs.speeds = report::ChartSpeeds{
-                gearPage_->findChild<SpinEdit*>(QStringLiteral("seRPM"))->value(),
-                gearPage_->findChild<TireEdit*>(QStringLiteral("eTC"))->circumference()};
+            inputs.speeds = report::ChartSpeeds{gearPage_->rpm(), gearPage_->tire()};
             return inputs;
         });
         chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));

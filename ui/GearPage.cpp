@@ -168,6 +168,10 @@ QString GearPage::newRatioText() const { return eNewRatio->text(); }
 
 int GearPage::engineTeeth() const { return seEG->value(); }
 
+int GearPage::rpm() const { return seRPM->value(); }
+
+calc::TireCircumference GearPage::tire() const { return eTC->circumference(); }
+
 QWidget* GearPage::firstTabStop() const { return seEG; }
 
 void GearPage::relayout(const DesignScale& scale)

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include "calc/Tire.h"
 #include "ui/DesignLayout.h"
 #include "ui/DesignScale.h"
 
@@ -45,6 +46,9 @@ public:
     // What the Chart button searches with.
     QString newRatioText() const;
     int engineTeeth() const;
+    // What the chart's speed tables are worked out at: the engine speed and the tire.
+    int rpm() const;
+    calc::TireCircumference tire() const;
 
     QWidget* firstTabStop() const;
 
