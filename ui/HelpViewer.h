@@ -6,18 +6,30 @@
 // the executable, then in the installed data directory. A name with a folder in it is refused, so
 // a help request can never open a file elsewhere. When the file cannot be shown, a message box
 // says why and the program goes on.
+//
+// Whatever the file holds, the window keeps answering: a file of more than kMaxHelpFileBytes is
+// not read at all, nor more than that of a file that grows while it is read; a file that is not
+// UTF-8 text is refused, and so is one whose shape no help file has and that the text browser
+// would take seconds over (elements nested deeper than a help file's, an endless word or
+// paragraph, one element of more than a slice). A long file is shown a slice at a time, from the
+// top, in turns of the event loop.
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
 
 class QKeyEvent;
+class QTimer;
 
 namespace ui {
 
 // The folders searched for the help file, in order: the executable's folder, the data directory
 // relative to it (for an installation moved elsewhere) and the installed data directory.
 QStringList HelpSearchPath();
+
+// The largest help file read, 4 MiB; the program's own is some 20 KB.
+inline constexpr qint64 kMaxHelpFileBytes = qint64{4} << 20;
 
 class HelpViewer;
 
@@ -52,8 +64,13 @@ class HelpViewer : public QTextBrowser {
 public:
     explicit HelpViewer(QWidget* owner);
 
-    // Shows the help text, its title as the window caption, and scrolls to the context.
-    void showHelpText(const QString& html, int context);
+    // Shows the help text, its title as the window caption, and scrolls to the context. The text
+    // arrives in slices that end where top-level elements end, the first at once and the rest in
+    // later turns of the event loop; a text of one slice is shown whole at once.
+    void showHelpText(const QString& html, const QList<qsizetype>& sliceEnds, int context);
+
+    // Whether slices of the last text shown are still to come.
+    bool isFilling() const;
 
     // Esc without Shift, Ctrl or Alt; Ctrl+W; the platform's Close key.
     static bool isCloseKey(const QKeyEvent* event);
@@ -63,6 +80,12 @@ protected:
 
 private:
     void followLink(const QUrl& link);
+    void appendNextSlice();
+
+    QString html_;
+    QList<qsizetype> sliceEnds_;
+    qsizetype shownUpTo_ = 0;
+    QTimer* filler_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 // Bad input on purpose, through the real main window as start-up creates it: a megabyte pasted into
 // a corner field, characters that are digits or letters only outside ASCII, Enter, a negative
-// weight that brings the total to 0, a help file that is missing, unreadable or a folder, and a
-// comma as the decimal mark from start-up to the chart.
+// weight that brings the total to 0, a help file that is missing, unreadable, a folder, too large
+// or no text at all, and a comma as the decimal mark from start-up to the chart.
 //
 // The expected weights are worked out by hand: total = LF + RF + LR + RR, front = (LF + RF) /
 // total * 100, rear = (LR + RR) / total * 100, cross = (LR + RF) / total * 100, left =
@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
@@ -424,6 +425,10 @@ void BadInputTest::unusableHelpFile_data()
                               << "is a folder, not a file.";
     QTest::newRow("unreadable") << "unreadable"
                                 << "The help file pitwse.hlp could not be read";
+    QTest::newRow("50 MB") << "large"
+                           << "The help file pitwse.hlp is too large";
+    QTest::newRow("4 MiB of random bytes") << "random"
+                                           << "is not UTF-8 text.";
 }
 
 void BadInputTest::unusableHelpFile()
@@ -435,6 +440,19 @@ void BadInputTest::unusableHelpFile()
     const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(50'000'000));
+    } else if (kind == QLatin1String("random")) {
+        // Seeded, so that every run writes the same bytes.
+        std::mt19937 generator(97);
+        QByteArray bytes(ui::kMaxHelpFileBytes, Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(generator() & 0xff);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
     } else if (kind == QLatin1String("unreadable")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

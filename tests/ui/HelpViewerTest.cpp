@@ -9,9 +9,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <functional>
+#include <random>
 
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -70,6 +72,30 @@ QByteArray helpWithTitle(const char* title)
            + "</h1><p>text</p></body></html>";
 }
 
+QByteArray helpWithBody(const QByteArray& body)
+{
+    return "<html><head><title>Shaped</title></head><body>" + body + "</body></html>";
+}
+
+QByteArray repeated(const QByteArray& unit, int times)
+{
+    QByteArray all;
+    all.reserve(qsizetype(unit.size()) * times);
+    for (int i = 0; i < times; ++i)
+        all += unit;
+    return all;
+}
+
+// Seeded, so that every run writes the same bytes; 4 MiB of them are no UTF-8.
+QByteArray randomBytes(qsizetype size)
+{
+    std::mt19937 generator(20240611);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(generator() & 0xff);
+    return bytes;
+}
+
 }  // namespace
 
 class HelpViewerTest : public QObject {
@@ -95,6 +121,13 @@ private slots:
     void helpLinksReachTheirSections();
     void helpExplainsEachRule_data();
     void helpExplainsEachRule();
+    void oversizedHelpFileIsTold_data();
+    void oversizedHelpFileIsTold();
+    void helpFileOfNoHelpShapeIsTold_data();
+    void helpFileOfNoHelpShapeIsTold();
+    void helpShapesThatAreShown_data();
+    void helpShapesThatAreShown();
+    void longHelpFileIsShownWholeWhileTheWindowAnswers();
 
 private:
     // Opens the program's windows afresh, their help looked for in those folders.
@@ -435,6 +468,182 @@ void HelpViewerTest::helpExplainsEachRule()
     const QString html = builtHelpText().simplified();
     QVERIFY(!html.isEmpty());
     QVERIFY2(html.contains(phrase), qPrintable(phrase));
+}
+
+void HelpViewerTest::oversizedHelpFileIsTold_data()
+{
+    // Sparse files of that many bytes: the size alone refuses them, before any is read.
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("4 MiB and one byte") << ui::kMaxHelpFileBytes + 1;
+    QTest::newRow("50 MB") << qint64{50'000'000};
+}
+
+void HelpViewerTest::oversizedHelpFileIsTold()
+{
+    QFETCH(qint64, size);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(helpWithTitle("Oversized"));
+        QVERIFY(file.resize(size));
+    }
+    openWindows({folder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QStringLiteral("Pitwise"));
+    QCOMPARE(seen.text, QStringLiteral("The help file pitwse.hlp is too large: %1 holds %2 bytes, "
+                                       "more than the 4194304 bytes (4 MB) a help file may hold.")
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(size));
+    QVERIFY(!viewer());
+}
+
+void HelpViewerTest::helpFileOfNoHelpShapeIsTold_data()
+{
+    // The file's bytes and the end of what the message box says of it.
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("4 MiB of random bytes")
+        << randomBytes(ui::kMaxHelpFileBytes) << QStringLiteral("is not UTF-8 text.");
+    QTest::newRow("Latin-1, not UTF-8")
+        << helpWithBody("<p>caf\xe9</p>") << QStringLiteral("is not UTF-8 text.");
+    QTest::newRow("a word of 513 characters")
+        << helpWithBody("<p>" + QByteArray(513, 'x') + "</p>")
+        << QStringLiteral("is no help file, it has a word of more than 512 characters.");
+    QTest::newRow("a word of 513 characters in bold and plain")
+        << helpWithBody("<p>" + repeated("<b>x</b>x", 257) + "</p>")
+        << QStringLiteral("is no help file, it has a word of more than 512 characters.");
+    QTest::newRow("a word of 513 no-break spaces")
+        << helpWithBody("<p>" + repeated("&nbsp;", 513) + "</p>")
+        << QStringLiteral("is no help file, it has a word of more than 512 characters.");
+    QTest::newRow("a paragraph of 65537 characters")
+        << helpWithBody("<p>" + repeated("word ", 13107) + "xx</p>")
+        << QStringLiteral("is no help file, it has a paragraph of more than 65536 characters.");
+    // html and body are two of the seventeen.
+    QTest::newRow("lists nested 8 deep, 17 elements")
+        << helpWithBody(repeated("<ul><li>", 7) + "<ul>x")
+        << QStringLiteral("is no help file, its elements nest more than 16 deep.");
+    QTest::newRow("17 unclosed bold elements")
+        << helpWithBody(repeated("<b>", 15) + "x")
+        << QStringLiteral("is no help file, its elements nest more than 16 deep.");
+    QTest::newRow("tables nested 3 deep")
+        << helpWithBody(repeated("<table><tr><td>", 3) + "x")
+        << QStringLiteral("is no help file, its tables nest more than 2 deep.");
+    QTest::newRow("8001 tables") << helpWithBody(repeated(
+        "<table><tr><td>x</td></tr></table>",
+        8001)) << QStringLiteral("is no help file, it has more than 8000 tables and lists.");
+    QTest::newRow("257 lists in one element")
+        << helpWithBody("<div>" + repeated("<ul><li>x</li></ul>", 257) + "</div>")
+        << QStringLiteral(
+               "is no help file, it holds more than 256 tables and lists in one "
+               "element.");
+    QTest::newRow("262145 characters in one element")
+        << helpWithBody("<div>" + repeated("<p>words in it</p>\n", 13798) + "</div>")
+        << QStringLiteral(
+               "is no help file, it holds more than 262144 characters in one "
+               "element.");
+}
+
+void HelpViewerTest::helpFileOfNoHelpShapeIsTold()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+    writeFile(path, contents);
+    openWindows({folder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QStringLiteral("Pitwise"));
+    QCOMPARE(seen.text, QStringLiteral("The help file pitwse.hlp could not be shown: %1 %2")
+                            .arg(QDir::toNativeSeparators(path), told));
+    QVERIFY(!viewer());
+}
+
+void HelpViewerTest::helpShapesThatAreShown_data()
+{
+    // Each just within what a help file may be; the text the viewer shows begins with the
+    // title's heading.
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("a word of 512 characters") << "<p>" + QByteArray(512, 'x') + "</p>";
+    QTest::newRow("lists nested 7 deep, 16 elements") << repeated("<ul><li>", 7) + "x";
+    QTest::newRow("tables nested 2 deep") << repeated("<table><tr><td>", 2) + "x";
+    // The end tags that HTML lets a file leave out nest nothing.
+    QTest::newRow("2000 unclosed paragraphs") << repeated("<p>x", 2000);
+    QTest::newRow("2000 unclosed list items") << "<ul>" + repeated("<li>x", 2000) + "</ul>";
+    QTest::newRow("2000 unclosed table rows and cells")
+        << "<table>" + repeated("<tr><td>x<td>y", 2000) + "</table>";
+    QTest::newRow("8000 tables") << repeated("<table><tr><td>x</td></tr></table>", 8000);
+    QTest::newRow("a comment of a megabyte") << "<!-- " + QByteArray(1 << 20, '-') + " -->";
+}
+
+void HelpViewerTest::helpShapesThatAreShown()
+{
+    QFETCH(QByteArray, body);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")),
+              helpWithBody("<h1>Shaped</h1>" + body));
+    openWindows({folder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    QVERIFY2(!seen.shown, qPrintable(seen.text));
+    QVERIFY(viewer() && viewer()->isVisible());
+    QCOMPARE(viewer()->windowTitle(), QStringLiteral("Shaped"));
+    QVERIFY(viewer()->toPlainText().startsWith(QStringLiteral("Shaped")));
+}
+
+// The program's own help twenty times over, some 370 KB, comes a slice at a time: the top at
+// once, the rest while the window goes on taking clicks, and in the end exactly what the text
+// browser shows of the whole file at once.
+void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
+{
+    const QString own = builtHelpText();
+    QVERIFY(!own.isEmpty());
+    const qsizetype bodyStart = own.indexOf(QLatin1Char('>'), own.indexOf(QLatin1String("<body")));
+    const qsizetype bodyEnd = own.lastIndexOf(QLatin1String("</body>"));
+    QVERIFY(bodyStart > 0 && bodyEnd > bodyStart);
+    const QString body = own.mid(bodyStart + 1, bodyEnd - bodyStart - 1);
+    const QString html = own.left(bodyStart + 1) + body.repeated(20) + own.mid(bodyEnd);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")), html.toUtf8());
+    openWindows({folder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    QVERIFY2(!seen.shown, qPrintable(seen.text));
+    auto* help = qobject_cast<ui::HelpViewer*>(viewer());
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Pitwise Help"));
+    QVERIFY(help->toPlainText().startsWith(QStringLiteral("Pitwise Help")));
+    QVERIFY(help->isFilling());
+
+    QTest::mouseClick(toolbarButton("SpeedButton4"), Qt::LeftButton);
+    QCOMPARE(fGear->page(), 0);
+    QVERIFY(help->isFilling());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!help->isFilling(), 60000);
+    // Where the parser keeps a blank at the end of a block depends on what follows the block;
+    // at a slice's end nothing does. Nobody sees a blank at the end of a line.
+    const auto lines = [](const QString& text) {
+        QStringList trimmed = text.split(QLatin1Char('\n'));
+        for (QString& line : trimmed) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+        }
+        return trimmed;
+    };
+    QTextDocument whole;
+    whole.setHtml(html);
+    QCOMPARE(lines(help->toPlainText()), lines(whole.toPlainText()));
+    QCOMPARE(help->verticalScrollBar()->value(), 0);
+    QCOMPARE(help->textCursor().position(), 0);
 }
 
 QTEST_MAIN(HelpViewerTest)
