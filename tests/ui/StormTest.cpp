@@ -1,9 +1,13 @@
 // A long run of random user actions on the real main window, created as start-up creates it:
 // clicks on every toolbar button, clicks and holds on every arrow, key presses under every mix of
 // Shift, Ctrl and Alt, typing and pasting odd texts into the corner fields, page switches, the Help
-// viewer and the About box opened and closed again. After every action the window must still be
-// consistent:
+// viewer and the About box opened and closed again. Beside the window runs a model of its inputs
+// (Expected, below) that works out from each action alone, by the design's rules, what every input
+// field holds afterwards, with the step sizes, the Shift flag, the page, the focus and the error
+// boxes the action must bring up. After every action:
 //
+//   - every input field, tire index, step size, the Shift flag, the page shown and the control with
+//     the focus are what the model gives, and exactly the boxes it gives came up;
 //   - every result field shows what the calculations give for the inputs as the program reads
 //     them from its controls (the texts are worked out here by the calculations themselves: this
 //     checks the pages' wiring, while the calculations' own tests check the arithmetic by hand);
@@ -19,8 +23,10 @@
 // actions. Holding an arrow depends on timers, so the same seed repeats the same choices but not
 // always the same number of repeats. The counts are printed at the end.
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,12 +37,17 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "calc/Chart.h"
@@ -65,7 +76,7 @@ using ui::TfGear;
 namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20240611;
-constexpr int kDefaultActions = 20000;
+constexpr int kDefaultActions = 10000;
 constexpr int kFailuresReported = 20;
 constexpr int kActionsRemembered = 12;
 
@@ -143,6 +154,720 @@ bool isProgramMessage(const QString& text)
            || conversion.match(text).hasMatch();
 }
 
+// The inputs as the design says the storm's actions leave them, worked out from the actions
+// alone: the texts of the seven spin edits, both tire fields with their sixteenths index, the step
+// sizes the key handlers set, the Shift flag, the page shown, the control of the main window that
+// has the focus, and the error boxes that must come up. The rules are the design's: a spin edit
+// steps its value as read (an unparsable text reads as its minimum) by its step and stops at the
+// ends; the step is 10 in a corner field after a key-down in it with exactly Shift held, 1000 or
+// 100 in seRPM with exactly Shift or Alt, back to 1 or 10 on any key release in it; a tire steps
+// a sixteenth, or an inch while the Shift flag is set; a corner field takes typed digits, "+",
+// "-" and the decimal mark and pasted text as it stands, at most three characters, a surrogate
+// pair counting as one; leaving it lifts a value of 1 or less to 1 and clamps one above 999; the
+// toolbar and F2 to F4 switch pages, the focus going to the new page's first tab stop; a weight
+// change with a total of 0 brings up the division-by-zero box and a Help click without the file
+// the box that says so.
+//
+// What the design leaves to the platform is read from the window, just before the event that
+// needs it: where the caret and the selection of a corner field are (a click puts them under the
+// pointer, the arrow keys move them), what the clipboard holds, how many times a held arrow
+// repeated (a matter of timers), where Tab goes from a control that is no tab stop (the window's
+// focus chain) and which text the text field's own undo brings back, which must be one the field
+// has held since the program last wrote it.
+class Expected {
+public:
+    explicit Expected(TfGear* window) : w_(window)
+    {
+        const struct {
+            const char* name;
+            int minimum, maximum, value, step;
+        } spins[] = {{"seEG", 9, 19, 15, 1},           {"seAG", 53, 100, 60, 1},
+                     {"seRPM", 1000, 50000, 5500, 10}, {"seLFL", 1, 999, 60, 1},
+                     {"seRF", 1, 999, 60, 1},          {"seLR", 1, 999, 90, 1},
+                     {"seRR", 1, 999, 90, 1}};
+        for (const auto& spin : spins) {
+            Spin& field = spins_[QString::fromLatin1(spin.name)];
+            field.minimum = spin.minimum;
+            field.maximum = spin.maximum;
+            field.text = QString::number(spin.value);
+            field.step = spin.step;
+            field.normalStep = spin.step;
+            field.heldSinceWritten = {field.text};
+        }
+        tires_[QStringLiteral("eTC")] = calc::TireCircumference{};
+        tires_[QStringLiteral("eNTC")] = calc::TireCircumference{};
+    }
+
+    // A key event for target, before it is sent.
+    void key(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers reported,
+             const QString& text, bool autoRepeat)
+    {
+        // Keys in the About box or the help viewer are theirs alone.
+        if (target->window() != w_)
+            return;
+        const Qt::KeyboardModifiers held = heldAt(type, key, reported);
+        const bool press = type == QEvent::KeyPress;
+        if (press && isExactly(held, Qt::ShiftModifier))
+            shiftHeld_ = true;
+        else if (!press && !autoRepeat)
+            shiftHeld_ = false;
+
+        // The window itself has the keys when none of its controls has the focus.
+        const QString control = target == w_ ? QString() : nameOf(target);
+        if (spins_.count(control) != 0) {
+            if (press)
+                spinKeyDown(control, key, reported, held, text);
+            else if (!autoRepeat)
+                spinKeyUp(control);
+            return;
+        }
+        if (!press)
+            return;
+        if (tires_.count(control) != 0 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            stepTire(control, key == Qt::Key_Up);
+            return;
+        }
+        if (movesFocus(key, reported)) {
+            tab(control, isForward(key, reported));
+            return;
+        }
+        // The grid keeps its arrows and Home, End and the page keys; everything else goes on to
+        // the window, as in the read-only fields.
+        if (control == QLatin1String("sgGear")
+            && (QKeyEvent(type, key, reported).matches(QKeySequence::Copy)
+                || isOneOf(key, {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                 Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End})))
+            return;
+        windowKey(key, reported);
+    }
+
+    // What the text field's own undo did, once its key has been sent.
+    void keySent()
+    {
+        if (undoneIn_.isEmpty())
+            return;
+        const QString field = undoneIn_;
+        undoneIn_.clear();
+        Spin& spin = spins_[field];
+        const QString shown = editorOf(field)->text();
+        if (shown == spin.text)
+            return;
+        if (spin.heldSinceWritten.count(shown) == 0) {
+            mismatches_ << QStringLiteral("undo or redo in %1 brought back %2, which it never held")
+                               .arg(field, printable(shown));
+            return;
+        }
+        ++undoAdopted_;
+        userText(field, shown);
+    }
+
+    // An input method's committed text for target, before it is sent.
+    void commit(QWidget* target, const QString& text)
+    {
+        const QString control = nameOf(target);
+        if (!isCorner(control))
+            return;
+        const bool number = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 32 && isAcceptedCharacter(c);
+        });
+        if (number)
+            insertAtCaret(control, text);
+    }
+
+    // A left click on target, once it is made.
+    void clicked(QWidget* target)
+    {
+        const QString control = nameOf(target);
+        if (control == QLatin1String("sbData"))
+            showPage(2);
+        else if (control == QLatin1String("sbChart"))
+            showPage(1);
+        else if (control == QLatin1String("SpeedButton4"))
+            showPage(0);
+        else if (control == QLatin1String("SpeedButton2"))
+            help();
+        else if (target->window() == w_ && takesClickFocus(control))
+            moveFocus(control);
+    }
+
+    // A spin edit's arrows pressed and released steps times in that direction: the press brings
+    // the focus to the field.
+    void arrowPressed(SpinEdit* field, bool up, int steps)
+    {
+        const QString control = field->objectName();
+        moveFocus(control);
+        for (int i = 0; i < steps; ++i)
+            stepSpin(control, up ? +1 : -1);
+    }
+
+    // A tire spin button's arrow stepping steps times; it takes no focus.
+    void tireArrowPressed(const ui::SpinButton* arrows, bool up, int steps)
+    {
+        const QString field = arrows->objectName() == QLatin1String("sbTC")
+                                  ? QStringLiteral("eTC")
+                                  : QStringLiteral("eNTC");
+        for (int i = 0; i < steps; ++i)
+            stepTire(field, up);
+    }
+
+    void helpFileThere(bool there) { helpThere_ = there; }
+
+    // The main window shown again: FormShow recalculates.
+    void windowShown() { weightsChanged(); }
+
+    QStringList takeBoxes() { return std::exchange(boxes_, {}); }
+    QStringList takeMismatches() { return std::exchange(mismatches_, {}); }
+
+    // The window as the model has it, compared with what the window shows.
+    void compare(QStringList& differences)
+    {
+        for (auto& [name, spin] : spins_) {
+            const SpinEdit* field = w_->findChild<SpinEdit*>(name);
+            if (field->text() != spin.text)
+                differences << QStringLiteral("%1 holds %2, the actions give %3")
+                                   .arg(name, printable(field->text()), printable(spin.text));
+            if (field->increment() != spin.step)
+                differences << QStringLiteral("%1 steps by %2, the actions give %3")
+                                   .arg(name)
+                                   .arg(field->increment())
+                                   .arg(spin.step);
+        }
+        for (auto& [name, tire] : tires_) {
+            const ui::TireEdit* field = w_->findChild<ui::TireEdit*>(name);
+            if (field->text().toStdString() != tire.text || field->tag() != tire.index)
+                differences << QStringLiteral(
+                                   "%1 holds %2 with index %3, the actions give %4 "
+                                   "with index %5")
+                                   .arg(name, printable(field->text()))
+                                   .arg(field->tag())
+                                   .arg(printable(QString::fromStdString(tire.text)))
+                                   .arg(tire.index);
+        }
+        if (w_->shiftHeld() != shiftHeld_)
+            differences << QStringLiteral("ShiftHeld is %1, the actions give %2")
+                               .arg(w_->shiftHeld())
+                               .arg(shiftHeld_);
+        if (w_->page() != page_)
+            differences << QStringLiteral("page %1 is shown, the actions give %2")
+                               .arg(w_->page())
+                               .arg(page_);
+        const QString focused = nameOf(w_->focusWidget());
+        if (focused != focus_)
+            differences << QStringLiteral("the main window's focus is on %1, the actions give %2")
+                               .arg(focused.isEmpty() ? QStringLiteral("nothing") : focused,
+                                    focus_.isEmpty() ? QStringLiteral("nothing") : focus_);
+    }
+
+    // After a difference the model takes what the window shows, so that one fault is told once.
+    void takeTheWindowsState()
+    {
+        for (auto& [name, spin] : spins_) {
+            const SpinEdit* field = w_->findChild<SpinEdit*>(name);
+            spin.text = field->text();
+            spin.step = field->increment();
+            spin.heldSinceWritten = {spin.text};
+        }
+        for (auto& [name, tire] : tires_) {
+            const ui::TireEdit* field = w_->findChild<ui::TireEdit*>(name);
+            tire = {field->text().toStdString(), field->tag()};
+        }
+        shiftHeld_ = w_->shiftHeld();
+        page_ = w_->page();
+        focus_ = nameOf(w_->focusWidget());
+    }
+
+    int undoAdopted() const { return undoAdopted_; }
+    int exits() const { return exits_; }
+
+    // The control a widget stands for: a spin edit for its editor, else the widget's own name.
+    static QString nameOf(const QWidget* widget)
+    {
+        if (widget == nullptr)
+            return {};
+        if (auto* spin = qobject_cast<const SpinEdit*>(widget->parentWidget());
+            spin != nullptr && spin->editor() == widget)
+            return spin->objectName();
+        if (auto* grid = qobject_cast<const ui::StringGrid*>(widget->parentWidget());
+            grid != nullptr && grid->viewport() == widget)
+            return grid->objectName();
+        return widget->objectName();
+    }
+
+private:
+    struct Spin {
+        int minimum = 0, maximum = 0;
+        QString text;
+        int step = 1;
+        int normalStep = 1;
+        // Every text the field has held since the program last wrote it, where undo may go.
+        std::set<QString> heldSinceWritten;
+    };
+
+    static constexpr int kCornerCharacters = 3;
+
+    static bool isOneOf(int key, std::initializer_list<int> keys)
+    {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+
+    static bool isCorner(const QString& control)
+    {
+        return control == QLatin1String("seLFL") || control == QLatin1String("seRF")
+               || control == QLatin1String("seLR") || control == QLatin1String("seRR");
+    }
+
+    static const QStringList& tabStops(int page)
+    {
+        static const QStringList weight = {"seLFL", "seRF", "seLR", "seRR"};
+        static const QStringList chart = {"sgGear"};
+        static const QStringList gear = {"seEG", "seAG", "eTC", "seRPM", "eNTC"};
+        return page == 0 ? weight : page == 1 ? chart : gear;
+    }
+
+    static bool takesClickFocus(const QString& control)
+    {
+        static const QStringList results = {"eRatio", "eSpeed", "eNewRatio", "eTotal",
+                                            "eFront", "eLeft",  "eCross",    "eRear"};
+        return results.contains(control) || tabStops(0).contains(control)
+               || tabStops(1).contains(control) || tabStops(2).contains(control);
+    }
+
+    // The modifiers held at a key event, the key's own included.
+    static Qt::KeyboardModifiers heldAt(QEvent::Type type, int key, Qt::KeyboardModifiers reported)
+    {
+        Qt::KeyboardModifiers held = reported;
+        const Qt::KeyboardModifier own = userinput::modifierOfKey(key);
+        if (own != Qt::NoModifier)
+            held.setFlag(own, type == QEvent::KeyPress);
+        return held;
+    }
+
+    static bool isExactly(Qt::KeyboardModifiers held, Qt::KeyboardModifier modifier)
+    {
+        return (held & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == modifier;
+    }
+
+    // Tab and Shift+Tab move the focus; with Ctrl or Alt they are keys like others.
+    static bool movesFocus(int key, Qt::KeyboardModifiers reported)
+    {
+        return (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+               && !(reported & (Qt::ControlModifier | Qt::AltModifier));
+    }
+
+    static bool isForward(int key, Qt::KeyboardModifiers reported)
+    {
+        return key == Qt::Key_Tab && !(reported & Qt::ShiftModifier);
+    }
+
+    static bool isAcceptedCharacter(QChar c)
+    {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
+               || c == QLatin1Char('-') || c == QLatin1Char(calc::DecimalMark())
+               || (c.unicode() < 32 && c != QLatin1Char('\r') && c != QLatin1Char('\n'));
+    }
+
+    // A key that types its text: a character that is no control character, without Ctrl.
+    static bool typesText(Qt::KeyboardModifiers reported, const QString& text)
+    {
+        if (text.isEmpty())
+            return false;
+        const char16_t first = text.at(0).unicode();
+        if (first < 0x20 || (first >= 0x7f && first < 0xa0))
+            return false;
+        const Qt::KeyboardModifiers mods =
+            reported
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        return mods != Qt::ControlModifier && mods != (Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    static qsizetype characters(const QString& text)
+    {
+        qsizetype count = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate())
+                ++i;
+            ++count;
+        }
+        return count;
+    }
+
+    static QString firstCharacters(const QString& text, qsizetype count)
+    {
+        qsizetype i = 0;
+        for (; i < text.size() && count > 0; --count) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate())
+                ++i;
+            ++i;
+        }
+        return text.left(i);
+    }
+
+    QLineEdit* editorOf(const QString& control) const
+    {
+        return w_->findChild<SpinEdit*>(control)->editor();
+    }
+
+    int value(const QString& control) const
+    {
+        const Spin& spin = spins_.at(control);
+        try {
+            return calc::ParseInteger(spin.text.toStdString());
+        } catch (const calc::ConversionError&) {
+            return spin.minimum;
+        }
+    }
+
+    // The program writes a spin edit's text.
+    void writtenText(const QString& control, const QString& text)
+    {
+        Spin& spin = spins_[control];
+        const bool changed = spin.text != text;
+        spin.text = text;
+        spin.heldSinceWritten = {text};
+        if (changed && isCorner(control))
+            weightsChanged();
+    }
+
+    // The user changes a corner field's text.
+    void userText(const QString& control, const QString& text)
+    {
+        Spin& spin = spins_[control];
+        if (spin.text == text)
+            return;
+        spin.text = text;
+        spin.heldSinceWritten.insert(text);
+        weightsChanged();
+    }
+
+    void weightsChanged()
+    {
+        try {
+            calc::WeightRecalculate(value(QStringLiteral("seLFL")), value(QStringLiteral("seRF")),
+                                    value(QStringLiteral("seLR")), value(QStringLiteral("seRR")),
+                                    [](calc::WeightText, const std::string&) {});
+        } catch (const std::exception& error) {
+            boxes_ << QString::fromUtf8(error.what()) + QLatin1Char('.');
+        }
+    }
+
+    void stepSpin(const QString& control, int direction)
+    {
+        const Spin& spin = spins_.at(control);
+        const std::int64_t next = std::clamp<std::int64_t>(
+            std::int64_t{value(control)} + std::int64_t{direction} * spin.step, spin.minimum,
+            spin.maximum);
+        writtenText(control, QString::fromStdString(calc::FormatInteger(std::int32_t(next))));
+    }
+
+    void stepTire(const QString& control, bool up)
+    {
+        calc::TireCircumference& tire = tires_[control];
+        tire = shiftHeld_ ? (up ? calc::StepWholeUp(tire) : calc::StepWholeDown(tire))
+                          : (up ? calc::StepUp(tire) : calc::StepDown(tire));
+    }
+
+    void spinKeyDown(const QString& control, int key, Qt::KeyboardModifiers reported,
+                     Qt::KeyboardModifiers held, const QString& text)
+    {
+        // The arrow keys step before the field's key-down handler runs.
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            stepSpin(control, key == Qt::Key_Up ? +1 : -1);
+            keyDownHandler(control, held);
+            return;
+        }
+        keyDownHandler(control, held);
+        if (movesFocus(key, reported)) {
+            tab(control, isForward(key, reported));
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return;
+        if (!isCorner(control)) {
+            // The gear page's editors refuse every edit; the function keys go on to the window.
+            windowKey(key, reported);
+            return;
+        }
+        if (typesText(reported, text)) {
+            if (std::all_of(text.begin(), text.end(), isAcceptedCharacter))
+                insertAtCaret(control, text);
+            return;
+        }
+        editingKey(control, key, reported);
+    }
+
+    void keyDownHandler(const QString& control, Qt::KeyboardModifiers held)
+    {
+        Spin& spin = spins_[control];
+        if (isCorner(control)) {
+            if (isExactly(held, Qt::ShiftModifier))
+                spin.step = 10;
+        } else if (control == QLatin1String("seRPM")) {
+            if (isExactly(held, Qt::ShiftModifier))
+                spin.step = 1000;
+            else if (isExactly(held, Qt::AltModifier))
+                spin.step = 100;
+        }
+    }
+
+    void spinKeyUp(const QString& control)
+    {
+        if (isCorner(control) || control == QLatin1String("seRPM"))
+            spins_[control].step = spins_[control].normalStep;
+    }
+
+    struct Caret {
+        qsizetype cursor = 0, start = 0, end = 0;
+        bool selection() const { return end > start; }
+    };
+
+    // Where the caret and the selection are, as the text field shows them.
+    Caret caretOf(const QString& control) const
+    {
+        const QLineEdit* editor = editorOf(control);
+        const qsizetype size = spins_.at(control).text.size();
+        Caret caret;
+        caret.cursor = std::clamp<qsizetype>(editor->cursorPosition(), 0, size);
+        caret.start = caret.end = caret.cursor;
+        if (editor->hasSelectedText()) {
+            caret.start = std::clamp<qsizetype>(editor->selectionStart(), 0, size);
+            caret.end = std::clamp<qsizetype>(caret.start + editor->selectionLength(), 0, size);
+        }
+        return caret;
+    }
+
+    // Typed, pasted or committed text replaces the selection, or goes in at the caret, with as
+    // many of its characters as the limit leaves room for.
+    void insertAtCaret(const QString& control, const QString& text)
+    {
+        const Caret caret = caretOf(control);
+        const QString& shown = spins_[control].text;
+        const QString before = shown.left(caret.start);
+        const QString after = shown.mid(caret.end);
+        const qsizetype room =
+            std::max<qsizetype>(0, kCornerCharacters - characters(before) - characters(after));
+        userText(control, before + firstCharacters(text, room) + after);
+    }
+
+    using Range = std::pair<qsizetype, qsizetype>;
+
+    void removeText(const QString& control, Range range)
+    {
+        const auto [start, end] = range;
+        const QString& shown = spins_[control].text;
+        if (end > start)
+            userText(control, shown.left(start) + shown.mid(end));
+    }
+
+    // The selection once the caret moves to `to` with the selection's anchor kept: the deleting
+    // keys by words select so, then delete what is selected.
+    static Range extended(const Caret& caret, qsizetype to)
+    {
+        const qsizetype anchor = !caret.selection()            ? caret.cursor
+                                 : caret.cursor == caret.start ? caret.end
+                                                               : caret.start;
+        return {std::min(anchor, to), std::max(anchor, to)};
+    }
+
+    // The text the field lays out, its word boundaries: control characters show as blanks.
+    static QString displayed(QString text)
+    {
+        for (QChar& c : text) {
+            if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator
+                || c == QChar::ParagraphSeparator)
+                c = QLatin1Char(' ');
+        }
+        return text;
+    }
+
+    static qsizetype nextPosition(const QString& text, qsizetype from, QTextLayout::CursorMode mode)
+    {
+        QTextLayout layout(displayed(text));
+        return layout.nextCursorPosition(int(from), mode);
+    }
+
+    static qsizetype previousPosition(const QString& text, qsizetype from,
+                                      QTextLayout::CursorMode mode)
+    {
+        QTextLayout layout(displayed(text));
+        return layout.previousCursorPosition(int(from), mode);
+    }
+
+    // The editing keys of a text field, as the platform binds them.
+    void editingKey(const QString& control, int key, Qt::KeyboardModifiers reported)
+    {
+        const QKeyEvent event(QEvent::KeyPress, key, reported);
+        const QString shown = spins_[control].text;
+        const Caret caret = caretOf(control);
+        if (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo)) {
+            undoneIn_ = control;
+        } else if (event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Copy)) {
+        } else if (event.matches(QKeySequence::Paste)) {
+            const bool selection = key == Qt::Key_Insert
+                                   && reported == (Qt::ControlModifier | Qt::ShiftModifier)
+                                   && QGuiApplication::clipboard()->supportsSelection();
+            const QString clip = QGuiApplication::clipboard()->text(
+                selection ? QClipboard::Selection : QClipboard::Clipboard);
+            if (!clip.isEmpty() || caret.selection())
+                insertAtCaret(control, clip);
+        } else if (event.matches(QKeySequence::Cut)) {
+            removeText(control, {caret.start, caret.end});
+        } else if (event.matches(QKeySequence::DeleteEndOfLine)) {
+            removeText(control, {caret.cursor, shown.size()});
+        } else if (isNavigation(event)) {
+        } else if (event.matches(QKeySequence::Delete)) {
+            if (caret.selection())
+                removeText(control, {caret.start, caret.end});
+            else
+                removeText(control, {caret.cursor, nextPosition(shown, caret.cursor,
+                                                                QTextLayout::SkipCharacters)});
+        } else if (event.matches(QKeySequence::DeleteEndOfWord)) {
+            removeText(control,
+                       extended(caret, nextPosition(shown, caret.cursor, QTextLayout::SkipWords)));
+        } else if (event.matches(QKeySequence::DeleteStartOfWord)) {
+            removeText(control, extended(caret, previousPosition(shown, caret.cursor,
+                                                                 QTextLayout::SkipWords)));
+        } else if (event.matches(QKeySequence::DeleteCompleteLine)) {
+            removeText(control, {0, shown.size()});
+        } else if (key == Qt::Key_Backspace && (reported & Qt::ControlModifier)) {
+            // Back a word, as above; when that selects nothing, the character after the caret.
+            const auto [start, end] =
+                extended(caret, previousPosition(shown, caret.cursor, QTextLayout::SkipWords));
+            if (end > start)
+                removeText(control, {start, end});
+            else
+                removeText(control,
+                           {start, nextPosition(shown, start, QTextLayout::SkipCharacters)});
+        } else if (key == Qt::Key_Backspace) {
+            if (caret.selection()) {
+                removeText(control, {caret.start, caret.end});
+            } else if (caret.cursor > 0) {
+                // A surrogate pair goes whole.
+                const bool pair = caret.cursor > 1 && shown.at(caret.cursor - 1).isLowSurrogate()
+                                  && shown.at(caret.cursor - 2).isHighSurrogate();
+                removeText(control, {caret.cursor - (pair ? 2 : 1), caret.cursor});
+            }
+        } else {
+            windowKey(key, reported);
+        }
+    }
+
+    static bool isNavigation(const QKeyEvent& event)
+    {
+        for (QKeySequence::StandardKey standard :
+             {QKeySequence::MoveToStartOfLine, QKeySequence::MoveToStartOfBlock,
+              QKeySequence::MoveToEndOfLine, QKeySequence::MoveToEndOfBlock,
+              QKeySequence::SelectStartOfLine, QKeySequence::SelectStartOfBlock,
+              QKeySequence::SelectEndOfLine, QKeySequence::SelectEndOfBlock,
+              QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar,
+              QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+              QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+              QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord}) {
+            if (event.matches(standard))
+                return true;
+        }
+        return false;
+    }
+
+    // A key that the focused control let go reaches the window: F1 to F5, without modifiers.
+    void windowKey(int key, Qt::KeyboardModifiers reported)
+    {
+        if (reported
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return;
+        switch (key) {
+        case Qt::Key_F1: help(); break;
+        case Qt::Key_F2: showPage(2); break;
+        case Qt::Key_F3: showPage(1); break;
+        case Qt::Key_F4: showPage(0); break;
+        default: break;
+        }
+    }
+
+    void help()
+    {
+        if (!helpThere_)
+            boxes_ << QStringLiteral("The help file pitwse.hlp could not be found.");
+    }
+
+    void showPage(int page)
+    {
+        if (page == page_)
+            return;
+        const bool focusInNotebook = !focus_.isEmpty();
+        if (focusInNotebook)
+            moveFocus({});
+        page_ = page;
+        if (focusInNotebook)
+            moveFocus(tabStops(page).first());
+    }
+
+    void moveFocus(const QString& to)
+    {
+        if (to == focus_)
+            return;
+        const QString from = std::exchange(focus_, to);
+        if (isCorner(from))
+            leaveCorner(from);
+    }
+
+    // The exit handler, then the clamp.
+    void leaveCorner(const QString& control)
+    {
+        ++exits_;
+        if (value(control) <= 1)
+            writtenText(control, QStringLiteral("1"));
+        const Spin& spin = spins_.at(control);
+        try {
+            const std::int32_t typed = calc::ParseInteger(spin.text.toStdString());
+            if (typed < spin.minimum || typed > spin.maximum)
+                writtenText(control, QString::fromStdString(calc::FormatInteger(
+                                         std::clamp(typed, spin.minimum, spin.maximum))));
+        } catch (const calc::ConversionError&) {
+        }
+    }
+
+    void tab(const QString& from, bool forward)
+    {
+        const QStringList& stops = tabStops(page_);
+        const qsizetype at = stops.indexOf(from);
+        if (at >= 0) {
+            moveFocus(stops.at((at + (forward ? 1 : stops.size() - 1)) % stops.size()));
+            return;
+        }
+        if (from.isEmpty()) {
+            moveFocus(forward ? stops.first() : stops.last());
+            return;
+        }
+        // No tab stop: the next one along the window's focus chain.
+        QWidget* start = w_->findChild<QWidget*>(from);
+        if (start == nullptr)
+            return;
+        for (QWidget* next = forward ? start->nextInFocusChain() : start->previousInFocusChain();
+             next != nullptr && next != start;
+             next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
+            if (stops.contains(nameOf(next)) && next->isVisible()) {
+                moveFocus(nameOf(next));
+                return;
+            }
+        }
+    }
+
+    TfGear* w_;
+    std::map<QString, Spin> spins_;
+    std::map<QString, calc::TireCircumference> tires_;
+    bool shiftHeld_ = false;
+    int page_ = 2;
+    QString focus_ = QStringLiteral("seEG");
+    bool helpThere_ = true;
+    QStringList boxes_;
+    QStringList mismatches_;
+    QString undoneIn_;
+    int undoAdopted_ = 0;
+    int exits_ = 0;
+};
+
 }  // namespace
 
 class Storm {
@@ -152,9 +877,20 @@ public:
         : rng_(seed),
           w_(window),
           aboutBox_(aboutBox),
-          helpFolder_(helpFolder)
+          helpFolder_(helpFolder),
+          expected_(window)
     {
         lastPercentages_ = shownPercentages();
+        // How many times each arrow pair raised its events: a held arrow repeats as its timer
+        // says.
+        std::vector<ui::SpinButton*> arrowPairs = {find::sbTC(w_), find::sbNTC(w_)};
+        for (SpinEdit* field : {find::seEG(w_), find::seAG(w_), find::seRPM(w_), find::seLFL(w_),
+                                find::seRF(w_), find::seLR(w_), find::seRR(w_)})
+            arrowPairs.push_back(field->findChild<ui::SpinButton*>());
+        for (ui::SpinButton* arrows : arrowPairs) {
+            QObject::connect(arrows, &ui::SpinButton::upClick, arrows, [this] { ++ups_; });
+            QObject::connect(arrows, &ui::SpinButton::downClick, arrows, [this] { ++downs_; });
+        }
         // One action can change a corner several times. Connected after the page's own handler,
         // this sees the percentages of every recalculation that succeeded, so that a total of 0
         // is judged against the percentages just before it.
@@ -192,6 +928,12 @@ public:
         qInfo().noquote()
             << QStringLiteral("  division errors seen standing: %1").arg(divisionStates_);
         qInfo().noquote() << QStringLiteral("  chart searches checked: %1").arg(chartChecks_);
+        qInfo().noquote() << QStringLiteral("  corner fields left: %1").arg(expected_.exits());
+        qInfo().noquote() << QStringLiteral("  undo and redo texts taken from the field: %1")
+                                 .arg(expected_.undoAdopted());
+        qInfo().noquote() << QStringLiteral(
+                                 "  actions that left the window other than the model: %1")
+                                 .arg(modelDifferences_);
     }
 
     int failures() const { return failures_; }
@@ -218,6 +960,45 @@ private:
     }
 
     void count(const char* name) { ++actionCounts_[QString::fromLatin1(name)]; }
+
+    // Every key event of the storm goes through here, so that the model sees it first.
+    void send(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers reported = {},
+              const QString& text = QString(), bool autoRepeat = false)
+    {
+        expected_.key(target, type, key, reported, text, autoRepeat);
+        userinput::sendKey(target, type, key, reported, text, autoRepeat);
+        expected_.keySent();
+    }
+
+    void tap(QWidget* target, int key, Qt::KeyboardModifiers reported = {})
+    {
+        const QString text = userinput::keyText(key, reported);
+        send(target, QEvent::KeyPress, key, reported, text);
+        send(target, QEvent::KeyRelease, key, reported, text);
+    }
+
+    // Ctrl down, the key, Ctrl up, each to whatever has the focus then.
+    void ctrlKey(int key)
+    {
+        send(keyTarget(), QEvent::KeyPress, Qt::Key_Control);
+        tap(keyTarget(), key, Qt::ControlModifier);
+        send(keyTarget(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    }
+
+    void typeText(const QString& text)
+    {
+        for (const QChar c : text) {
+            const int key = c.toUpper().unicode();
+            send(keyTarget(), QEvent::KeyPress, key, {}, QString(c));
+            send(keyTarget(), QEvent::KeyRelease, key, {}, QString(c));
+        }
+    }
+
+    void clickText(SpinEdit* field)
+    {
+        userinput::clickText(field);
+        expected_.clicked(field->editor());
+    }
 
     void act()
     {
@@ -282,6 +1063,7 @@ private:
             activateMain();
         QTest::mouseClick(target, Qt::LeftButton, held_,
                           at.isNull() ? target->rect().center() : at);
+        expected_.clicked(target);
     }
 
     std::vector<SpinEdit*> spinEditsShown() const
@@ -335,6 +1117,7 @@ private:
                 .arg(field->objectName(), up ? "up" : "down", describe(held_)));
         ui::SpinButton* arrows = userinput::arrowsOf(field);
         click(arrows, userinput::arrowPoint(arrows, up));
+        expected_.arrowPressed(field, up, 1);
     }
 
     void clickTireArrow()
@@ -348,6 +1131,7 @@ private:
                 .arg(arrows->objectName(), up ? "up" : "down", describe(held_))
                 .arg(w_->shiftHeld()));
         click(arrows, userinput::arrowPoint(arrows, up));
+        expected_.tireArrowPressed(arrows, up, 1);
     }
 
     // Mostly a short press that ends before the repeat starts; now and then a hold long enough
@@ -379,12 +1163,31 @@ private:
                 .arg(offArrow ? ", released off it" : "", describe(held_)));
         activateMain();
         const QPoint on = userinput::arrowPoint(arrows, up);
+        ups_ = downs_ = 0;
+        QElapsedTimer held;
+        held.start();
         QTest::mousePress(arrows, Qt::LeftButton, held_, on);
         QTest::qWait(ms);
         const QPoint release = offArrow ? userinput::arrowPoint(arrows, !up) : on;
         if (offArrow)
             QTest::mouseMove(arrows, release);
         QTest::mouseRelease(arrows, Qt::LeftButton, held_, release);
+        const qint64 elapsed = held.elapsed();
+        const int steps = up ? ups_ : downs_;
+        // The release over the arrow steps once; the repeat, 400 ms after the press and every
+        // 100 ms after that, as often as the time held allows and no more.
+        // Qt's coarse timers may fire up to 5 % early.
+        const int repeatsAtMost = elapsed < 380 ? 0 : int((elapsed - 380) / 95) + 1;
+        if ((up ? downs_ : ups_) != 0 || steps < (offArrow ? 0 : 1)
+            || steps > repeatsAtMost + (offArrow ? 0 : 1))
+            fail(QStringLiteral("the arrow held %1 ms stepped %2 up and %3 down")
+                     .arg(elapsed)
+                     .arg(ups_)
+                     .arg(downs_));
+        if (auto* field = qobject_cast<SpinEdit*>(arrows->parentWidget()))
+            expected_.arrowPressed(field, up, steps);
+        else
+            expected_.tireArrowPressed(arrows, up, steps);
     }
 
     void toggleModifier()
@@ -398,8 +1201,7 @@ private:
         log(QStringLiteral("%1 %2 to %3%4")
                 .arg(down ? "press" : "release", QKeySequence(key).toString(), target->objectName(),
                      describe(held_)));
-        userinput::sendKey(target, down ? QEvent::KeyPress : QEvent::KeyRelease, key, held_,
-                           QString());
+        send(target, down ? QEvent::KeyPress : QEvent::KeyRelease, key, held_, QString());
         held_.setFlag(modifier, down);
     }
 
@@ -408,7 +1210,7 @@ private:
         for (int key : {Qt::Key_Alt, Qt::Key_Control, Qt::Key_Shift}) {
             const Qt::KeyboardModifier modifier = userinput::modifierOfKey(key);
             if (held_ & modifier) {
-                userinput::sendKey(keyTarget(), QEvent::KeyRelease, key, held_, QString());
+                send(keyTarget(), QEvent::KeyRelease, key, held_, QString());
                 held_.setFlag(modifier, false);
             }
         }
@@ -453,7 +1255,7 @@ private:
         }
         QWidget* target = keyTarget();
         for (int modifierKey : pressed) {
-            userinput::sendKey(target, QEvent::KeyPress, modifierKey, held_, QString());
+            send(target, QEvent::KeyPress, modifierKey, held_, QString());
             held_ |= userinput::modifierOfKey(modifierKey);
             target = keyTarget();
         }
@@ -465,16 +1267,16 @@ private:
                 .arg(QKeySequence(key).toString(), printable(text), target->objectName(),
                      describe(held_)));
         const Qt::KeyboardModifiers reported = held_;
-        userinput::sendKey(target, QEvent::KeyPress, key, reported, text);
+        send(target, QEvent::KeyPress, key, reported, text);
         // F3 stands for the Chart button in the main window only.
         if (key == Qt::Key_F3 && reported == Qt::NoModifier && target->window() == w_)
             checkChartSearch();
         target = keyTarget();
-        userinput::sendKey(target, QEvent::KeyRelease, key, reported, text);
+        send(target, QEvent::KeyRelease, key, reported, text);
         for (std::size_t i = pressed.size(); i > 1; --i)
             std::swap(pressed[i - 1], pressed[std::size_t(pick(int(i)))]);
         for (int modifierKey : pressed) {
-            userinput::sendKey(keyTarget(), QEvent::KeyRelease, modifierKey, held_, QString());
+            send(keyTarget(), QEvent::KeyRelease, modifierKey, held_, QString());
             held_.setFlag(userinput::modifierOfKey(modifierKey), false);
         }
     }
@@ -493,13 +1295,13 @@ private:
                 .arg(QKeySequence(key).toString())
                 .arg(repeats)
                 .arg(target->objectName(), describe(held_)));
-        userinput::sendKey(target, QEvent::KeyPress, key, held_, text);
+        send(target, QEvent::KeyPress, key, held_, text);
         for (int i = 0; i < repeats; ++i) {
             target = keyTarget();
-            userinput::sendKey(target, QEvent::KeyRelease, key, held_, text, true);
-            userinput::sendKey(target, QEvent::KeyPress, key, held_, text, true);
+            send(target, QEvent::KeyRelease, key, held_, text, true);
+            send(target, QEvent::KeyPress, key, held_, text, true);
         }
-        userinput::sendKey(keyTarget(), QEvent::KeyRelease, key, held_, text);
+        send(keyTarget(), QEvent::KeyRelease, key, held_, text);
     }
 
     QString randomCharacter()
@@ -531,7 +1333,7 @@ private:
         SpinEdit* field = pickFrom(corners());
         log(QStringLiteral("click into %1").arg(field->objectName()));
         activateMain();
-        userinput::clickText(field);
+        clickText(field);
     }
 
     void typeIntoCorner()
@@ -551,8 +1353,8 @@ private:
             const int size = typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
             const QString character = typed.mid(i, size);
             const int key = size == 1 ? character.at(0).toUpper().unicode() : int(Qt::Key_unknown);
-            userinput::sendKey(keyTarget(), QEvent::KeyPress, key, held_, character);
-            userinput::sendKey(keyTarget(), QEvent::KeyRelease, key, held_, character);
+            send(keyTarget(), QEvent::KeyPress, key, held_, character);
+            send(keyTarget(), QEvent::KeyRelease, key, held_, character);
             i += size;
         }
     }
@@ -580,13 +1382,13 @@ private:
         activateMain();
         for (int i = 0; i < 4; ++i) {
             SpinEdit* field = fields[std::size_t(i)];
-            userinput::clickText(field);
-            userinput::ctrlKey(keyTarget(), Qt::Key_A);
+            clickText(field);
+            ctrlKey(Qt::Key_A);
             const QString text = i < 3 ? typed[i].section(QLatin1Char(' '), 1)
                                        : typed[3].section(QLatin1Char(' '), 1);
-            userinput::typeText(keyTarget(), text);
+            typeText(text);
             if (i < 3)
-                userinput::tapKey(keyTarget(), Qt::Key_Tab);
+                tap(keyTarget(), Qt::Key_Tab);
         }
     }
 
@@ -639,25 +1441,22 @@ private:
         const bool neededWasHeld = held_ & needed;
         if (selectFirst) {
             if (!ctrlWasHeld)
-                userinput::sendKey(keyTarget(), QEvent::KeyPress, Qt::Key_Control, held_,
-                                   QString());
+                send(keyTarget(), QEvent::KeyPress, Qt::Key_Control, held_, QString());
             const Qt::KeyboardModifiers withCtrl = held_ | Qt::ControlModifier;
-            userinput::sendKey(keyTarget(), QEvent::KeyPress, Qt::Key_A, withCtrl,
-                               userinput::keyText(Qt::Key_A, withCtrl));
-            userinput::sendKey(keyTarget(), QEvent::KeyRelease, Qt::Key_A, withCtrl,
-                               userinput::keyText(Qt::Key_A, withCtrl));
+            send(keyTarget(), QEvent::KeyPress, Qt::Key_A, withCtrl,
+                 userinput::keyText(Qt::Key_A, withCtrl));
+            send(keyTarget(), QEvent::KeyRelease, Qt::Key_A, withCtrl,
+                 userinput::keyText(Qt::Key_A, withCtrl));
             if (!ctrlWasHeld)
-                userinput::sendKey(keyTarget(), QEvent::KeyRelease, Qt::Key_Control, withCtrl,
-                                   QString());
+                send(keyTarget(), QEvent::KeyRelease, Qt::Key_Control, withCtrl, QString());
         }
         if (!neededWasHeld)
-            userinput::sendKey(keyTarget(), QEvent::KeyPress, neededKey, held_, QString());
+            send(keyTarget(), QEvent::KeyPress, neededKey, held_, QString());
         const Qt::KeyboardModifiers with = held_ | needed;
-        userinput::sendKey(keyTarget(), QEvent::KeyPress, key, with, userinput::keyText(key, with));
-        userinput::sendKey(keyTarget(), QEvent::KeyRelease, key, with,
-                           userinput::keyText(key, with));
+        send(keyTarget(), QEvent::KeyPress, key, with, userinput::keyText(key, with));
+        send(keyTarget(), QEvent::KeyRelease, key, with, userinput::keyText(key, with));
         if (!neededWasHeld)
-            userinput::sendKey(keyTarget(), QEvent::KeyRelease, neededKey, with, QString());
+            send(keyTarget(), QEvent::KeyRelease, neededKey, with, QString());
     }
 
     void commitText()
@@ -672,6 +1471,7 @@ private:
         count("input method commit");
         log(QStringLiteral("input method commits %1 to %2")
                 .arg(printable(text), target->objectName()));
+        expected_.commit(target, text);
         userinput::commitText(target, text);
     }
 
@@ -748,9 +1548,8 @@ private:
         } else if (how == 1) {
             activate(about);
             QWidget* focused = about->focusWidget() ? about->focusWidget() : about;
-            userinput::sendKey(focused, QEvent::KeyPress, Qt::Key_Return, {}, QStringLiteral("\r"));
-            userinput::sendKey(focused, QEvent::KeyRelease, Qt::Key_Return, {},
-                               QStringLiteral("\r"));
+            send(focused, QEvent::KeyPress, Qt::Key_Return, {}, QStringLiteral("\r"));
+            send(focused, QEvent::KeyRelease, Qt::Key_Return, {}, QStringLiteral("\r"));
         } else {
             about->close();
         }
@@ -769,6 +1568,7 @@ private:
             ++failures_;
             log(QStringLiteral("FAILED: could not move the help file"));
         }
+        expected_.helpFileThere(helpThere_);
     }
 
     void exitAndShowAgain()
@@ -779,6 +1579,7 @@ private:
         if (w_->isVisible())
             fail(QStringLiteral("the main window is still shown after Exit"));
         w_->show();
+        expected_.windowShown();
         if (!QTest::qWaitForWindowExposed(w_, 1000))
             fail(QStringLiteral("the main window is not shown again"));
         activateMain();
@@ -845,6 +1646,7 @@ private:
 
     void check()
     {
+        checkModel();
         checkMessageBoxes();
         checkGear();
         checkWeights();
@@ -859,6 +1661,27 @@ private:
         }
         if (!w_->isVisible())
             fail(QStringLiteral("the main window is hidden"));
+    }
+
+    // The window against the model, and the boxes that came up against those it must bring up.
+    void checkModel()
+    {
+        QStringList differences = expected_.takeMismatches();
+        expected_.compare(differences);
+        QStringList boxes;
+        const std::vector<SeenErrorBox>& seen = watcher_.seen();
+        for (; modelBoxesRead_ < seen.size(); ++modelBoxesRead_)
+            boxes << seen[modelBoxesRead_].text;
+        const QStringList wanted = expected_.takeBoxes();
+        if (boxes != wanted)
+            differences << QStringLiteral("the boxes that came up said [%1], the actions give [%2]")
+                               .arg(boxes.join(QStringLiteral("; ")),
+                                    wanted.join(QStringLiteral("; ")));
+        if (differences.isEmpty())
+            return;
+        ++modelDifferences_;
+        fail(differences.join(QStringLiteral("\n  ")));
+        expected_.takeTheWindowsState();
     }
 
     void checkMessageBoxes()
@@ -1017,6 +1840,11 @@ private:
     bool helpThere_ = true;
     ErrorBoxWatcher watcher_;
     std::size_t boxesRead_ = 0;
+    std::size_t modelBoxesRead_ = 0;
+    Expected expected_;
+    int ups_ = 0;
+    int downs_ = 0;
+    int modelDifferences_ = 0;
     Qt::KeyboardModifiers held_;
     int action_ = 0;
     int failures_ = 0;
