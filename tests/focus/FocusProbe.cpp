@@ -229,7 +229,7 @@ void FocusProbe::windowSwitchDoesNotLeaveTheCorner()
     QTRY_VERIFY(leftRear->editor()->hasFocus());
     key(QStringLiteral("ctrl+a"));
     type(QStringLiteral("-5"));
-    QCOMPARE(leftRear->text(), QStringLiteral("-5"));
+    QTRY_COMPARE(leftRear->text(), QStringLiteral("-5"));
     // LR -5: 120, 85, 55, 55 of 205.
     const Weights typed{"205", "59", "41", "27", "27"};
     compareWeights(typed);
@@ -244,7 +244,7 @@ void FocusProbe::windowSwitchDoesNotLeaveTheCorner()
     pointAtTheWindow();
     // The keys reach the field again, with or without the window's activation.
     type(QStringLiteral("0"));
-    QCOMPARE(leftRear->text(), QStringLiteral("-50"));
+    QTRY_COMPARE(leftRear->text(), QStringLiteral("-50"));
     QCOMPARE(exits.count(), 0);
     // LR -50: 120, 40, 10, 10 of 160.
     compareWeights({"160", "75", "25", "6", "6"});
