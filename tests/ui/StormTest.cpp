@@ -1394,7 +1394,7 @@ private:
 
     QString randomClipboardText()
     {
-        switch (pick(12)) {
+        switch (pick(14)) {
         case 0: return QString(1 + pick(5000), QLatin1Char('0' + char(pick(10))));
         case 1: {
             QString noise;
@@ -1411,6 +1411,9 @@ private:
         case 8: return QStringLiteral("-");
         case 9: return QString::number(pick(1200) - 100);
         case 10: return QString(100000, QLatin1Char('x'));
+        // Characters of two UTF-16 units each, alone and after a digit.
+        case 11: return QStringLiteral("\U0001F600").repeated(1 + pick(8));
+        case 12: return QStringLiteral("7") + QStringLiteral("\U0001F3CE").repeated(1 + pick(4));
         default: return QStringLiteral("\uFF15\uFF15");
         }
     }
