@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,6 +22,7 @@
 
 #include "ui/DesignScale.h"
 #include "ui/Events.h"
+#include "ui/HelpFindBar.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -446,8 +449,10 @@ void Help::show(int context)
     BringToFront(viewer_);
 }
 
-HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner), filler_(new QTimer(this))
+HelpViewer::HelpViewer(QWidget* owner)
+    : QTextBrowser(owner), filler_(new QTimer(this)), findBar_(new HelpFindBar(this))
 {
+    connect(findBar_, &HelpFindBar::visibilityChanged, this, &HelpViewer::placeFindBar);
     filler_->setInterval(0);
     connect(filler_, &QTimer::timeout, this, &HelpViewer::appendNextSlice);
     setObjectName(QStringLiteral("helpViewer"));
@@ -500,8 +505,17 @@ void HelpViewer::appendNextSlice()
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.insertBlock();
+    const int sliceStart = end.position();
     end.insertHtml(html_.mid(shownUpTo_, *next - shownUpTo_));
     shownUpTo_ = *next;
+    // A slice that opens with a table puts the table after the new block, which stays empty: a
+    // blank line the whole file has not. It goes into the block before it.
+    QTextCursor opening(document());
+    opening.setPosition(sliceStart);
+    QTextCursor following = opening;
+    if (opening.block().length() == 1 && following.movePosition(QTextCursor::NextBlock)
+        && following.currentTable() != nullptr)
+        opening.deletePreviousChar();
 }
 
 bool HelpViewer::isCloseKey(const QKeyEvent* event)
@@ -522,7 +536,38 @@ void HelpViewer::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    if (event->matches(QKeySequence::Find)) {
+        event->accept();
+        findBar_->open();
+        return;
+    }
+    if (event->matches(QKeySequence::FindNext)) {
+        event->accept();
+        findBar_->findNext();
+        return;
+    }
+    if (event->matches(QKeySequence::FindPrevious)) {
+        event->accept();
+        findBar_->findPrevious();
+        return;
+    }
     QTextBrowser::keyPressEvent(event);
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    placeFindBar();
+}
+
+void HelpViewer::placeFindBar()
+{
+    const int height = findBar_->isVisibleTo(this) ? findBar_->sizeHint().height() : 0;
+    setViewportMargins(0, 0, 0, height);
+    if (height == 0)
+        return;
+    const QRect text = viewport()->geometry();
+    findBar_->setGeometry(text.left(), text.bottom() + 1, text.width(), height);
 }
 
 void HelpViewer::followLink(const QUrl& link)

@@ -20,6 +20,7 @@
 #include <QTextBrowser>
 
 class QKeyEvent;
+class QResizeEvent;
 class QTimer;
 
 namespace ui {
@@ -31,6 +32,7 @@ QStringList HelpSearchPath();
 // The largest help file read, 4 MiB; the program's own is some 20 KB.
 inline constexpr qint64 kMaxHelpFileBytes = qint64{4} << 20;
 
+class HelpFindBar;
 class HelpViewer;
 
 // The application's help: its help file, a bare name ("pitwse.hlp" once the Help button has set
@@ -56,8 +58,9 @@ private:
 };
 
 // The viewer window itself, objectName "helpViewer", a child window of its owner. Esc and Ctrl+W
-// (or the platform's other Close key) close it, as they close a document window; every other key
-// is the text browser's own.
+// (or the platform's other Close key) close it, as they close a document window; Ctrl+F opens its
+// find bar (HelpFindBar) and F3 and Shift+F3 find again; every other key is the text browser's
+// own.
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 
@@ -75,17 +78,23 @@ public:
     // Esc without Shift, Ctrl or Alt; Ctrl+W; the platform's Close key.
     static bool isCloseKey(const QKeyEvent* event);
 
+    HelpFindBar* findBar() const { return findBar_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void followLink(const QUrl& link);
     void appendNextSlice();
+    // Keeps the find bar, while it is shown, in a margin of its own below the text.
+    void placeFindBar();
 
     QString html_;
     QList<qsizetype> sliceEnds_;
     qsizetype shownUpTo_ = 0;
     QTimer* filler_ = nullptr;
+    HelpFindBar* findBar_ = nullptr;
 };
 
 }  // namespace ui

@@ -128,6 +128,7 @@ private slots:
     void helpShapesThatAreShown_data();
     void helpShapesThatAreShown();
     void longHelpFileIsShownWholeWhileTheWindowAnswers();
+    void slicesOpeningWithATableAddNoBlankLine();
 
 private:
     // Opens the program's windows afresh, their help looked for in those folders.
@@ -644,6 +645,53 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
     QCOMPARE(lines(help->toPlainText()), lines(whole.toPlainText()));
     QCOMPARE(help->verticalScrollBar()->value(), 0);
     QCOMPARE(help->textCursor().position(), 0);
+}
+
+// Each slice here opens with a table, after a paragraph longer than a slice: the text shown in
+// the end has the lines of the whole file, with no blank line before either table.
+void HelpViewerTest::slicesOpeningWithATableAddNoBlankLine()
+{
+    const QString paragraph =
+        QStringLiteral("<p>") + QStringLiteral("gear ratio ").repeated(3400) + QStringLiteral("</p>\n");
+    const QString table = QStringLiteral("<table><tr><td>Where</td><td>Keys</td></tr>"
+                                         "<tr><td>Chart</td><td>Ctrl+C</td></tr></table>\n");
+    const QString html = QStringLiteral("<html><head><title>Pitwise Help</title></head><body>\n")
+                         + paragraph + table + paragraph + table
+                         + QStringLiteral("<p>The end.</p>\n</body></html>\n");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")), html.toUtf8());
+    openWindows({folder.path()});
+
+    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    QVERIFY2(!seen.shown, qPrintable(seen.text));
+    auto* help = qobject_cast<ui::HelpViewer*>(viewer());
+    QVERIFY(help && help->isVisible());
+    // Three slices arrive within a few turns of the event loop, perhaps before the box is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!help->isFilling(), 60000);
+
+    const auto lines = [](const QString& text) {
+        QStringList shown = text.split(QLatin1Char('\n'));
+        for (QString& line : shown) {
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            if (line.size() > 40)
+                line = line.left(21) + QStringLiteral("…");
+        }
+        return shown;
+    };
+    const QStringList expected = {
+        QStringLiteral("gear ratio gear ratio…"), QStringLiteral("Where"), QStringLiteral("Keys"),
+        QStringLiteral("Chart"), QStringLiteral("Ctrl+C"), QStringLiteral("gear ratio gear ratio…"),
+        QStringLiteral("Where"), QStringLiteral("Keys"), QStringLiteral("Chart"),
+        QStringLiteral("Ctrl+C"), QStringLiteral("The end.")};
+    // The text browser itself leaves a blank line after a table; the slices must leave the same.
+    QTextDocument whole;
+    whole.setHtml(html);
+    QStringList written = lines(whole.toPlainText());
+    written.removeAll(QString());
+    QCOMPARE(written, expected);
+    QCOMPARE(lines(help->toPlainText()), lines(whole.toPlainText()));
 }
 
 QTEST_MAIN(HelpViewerTest)
