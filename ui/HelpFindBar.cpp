@@ -29,8 +29,8 @@ QToolButton* makeButton(QWidget* parent, const char* objectName, const QString& 
 
 Qt::KeyboardModifiers withoutKeypad(Qt::KeyboardModifiers modifiers)
 {
-    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier
-                        | Qt::MetaModifier);
+    return modifiers
+           & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 }  // namespace

@@ -450,7 +450,9 @@ void Help::show(int context)
 }
 
 HelpViewer::HelpViewer(QWidget* owner)
-    : QTextBrowser(owner), filler_(new QTimer(this)), findBar_(new HelpFindBar(this))
+    : QTextBrowser(owner),
+      filler_(new QTimer(this)),
+      findBar_(new HelpFindBar(this))
 {
     connect(findBar_, &HelpFindBar::visibilityChanged, this, &HelpViewer::placeFindBar);
     filler_->setInterval(0);

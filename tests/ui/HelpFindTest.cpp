@@ -20,12 +20,13 @@ namespace {
 
 // Four blocks: the heading (0) and three paragraphs, each with "sprocket" once in another case;
 // the last far below the others, so that finding it must scroll.
-const char kHelp[] = "<html><head><title>Find Test</title></head><body>"
-                     "<h1>Help</h1>"
-                     "<p>The Sprocket on the engine.</p>"
-                     "<p>An axle sprocket.</p>"
-                     "<p style=\"margin-top: 3000px\">SPROCKETS of every size.</p>"
-                     "</body></html>";
+const char kHelp[] =
+    "<html><head><title>Find Test</title></head><body>"
+    "<h1>Help</h1>"
+    "<p>The Sprocket on the engine.</p>"
+    "<p>An axle sprocket.</p>"
+    "<p style=\"margin-top: 3000px\">SPROCKETS of every size.</p>"
+    "</body></html>";
 
 enum Step { Enter, ShiftEnter, F3, ShiftF3, NextButton, PreviousButton };
 
@@ -51,7 +52,10 @@ private slots:
     void f3InTheTextFindsAgainOnceTheBarIsAway();
 
 private:
-    QLineEdit* words() const { return viewer_->findChild<QLineEdit*>(QStringLiteral("helpFindWords")); }
+    QLineEdit* words() const
+    {
+        return viewer_->findChild<QLineEdit*>(QStringLiteral("helpFindWords"));
+    }
     QWidget* bar() const { return viewer_->findChild<QWidget*>(QStringLiteral("helpFindBar")); }
     QString status() const
     {
@@ -106,7 +110,9 @@ void HelpFindTest::step(Step how)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
         break;
     case F3: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); break;
-    case ShiftF3: QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier); break;
+    case ShiftF3:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3, Qt::ShiftModifier);
+        break;
     case NextButton: QTest::mouseClick(button("helpFindNext"), Qt::LeftButton); break;
     case PreviousButton: QTest::mouseClick(button("helpFindPrevious"), Qt::LeftButton); break;
     }

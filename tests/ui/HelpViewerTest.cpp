@@ -651,10 +651,11 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
 // the end has the lines of the whole file, with no blank line before either table.
 void HelpViewerTest::slicesOpeningWithATableAddNoBlankLine()
 {
-    const QString paragraph =
-        QStringLiteral("<p>") + QStringLiteral("gear ratio ").repeated(3400) + QStringLiteral("</p>\n");
-    const QString table = QStringLiteral("<table><tr><td>Where</td><td>Keys</td></tr>"
-                                         "<tr><td>Chart</td><td>Ctrl+C</td></tr></table>\n");
+    const QString paragraph = QStringLiteral("<p>") + QStringLiteral("gear ratio ").repeated(3400)
+                              + QStringLiteral("</p>\n");
+    const QString table = QStringLiteral(
+        "<table><tr><td>Where</td><td>Keys</td></tr>"
+        "<tr><td>Chart</td><td>Ctrl+C</td></tr></table>\n");
     const QString html = QStringLiteral("<html><head><title>Pitwise Help</title></head><body>\n")
                          + paragraph + table + paragraph + table
                          + QStringLiteral("<p>The end.</p>\n</body></html>\n");
@@ -680,11 +681,17 @@ void HelpViewerTest::slicesOpeningWithATableAddNoBlankLine()
         }
         return shown;
     };
-    const QStringList expected = {
-        QStringLiteral("gear ratio gear ratio…"), QStringLiteral("Where"), QStringLiteral("Keys"),
-        QStringLiteral("Chart"), QStringLiteral("Ctrl+C"), QStringLiteral("gear ratio gear ratio…"),
-        QStringLiteral("Where"), QStringLiteral("Keys"), QStringLiteral("Chart"),
-        QStringLiteral("Ctrl+C"), QStringLiteral("The end.")};
+    const QStringList expected = {QStringLiteral("gear ratio gear ratio…"),
+                                  QStringLiteral("Where"),
+                                  QStringLiteral("Keys"),
+                                  QStringLiteral("Chart"),
+                                  QStringLiteral("Ctrl+C"),
+                                  QStringLiteral("gear ratio gear ratio…"),
+                                  QStringLiteral("Where"),
+                                  QStringLiteral("Keys"),
+                                  QStringLiteral("Chart"),
+                                  QStringLiteral("Ctrl+C"),
+                                  QStringLiteral("The end.")};
     // The text browser itself leaves a blank line after a table; the slices must leave the same.
     QTextDocument whole;
     whole.setHtml(html);
