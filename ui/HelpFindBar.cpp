@@ -10,6 +10,7 @@
 
 #include "ui/Accessible.h"
 #include "ui/AccessibleText.h"
+#include "ui/Modifiers.h"
 
 namespace ui {
 namespace {
@@ -25,12 +26,6 @@ QToolButton* makeButton(QWidget* parent, const char* objectName, const QString& 
     button->setFocusPolicy(Qt::TabFocus);
     SetAccessibleText(button, accessibleName);
     return button;
-}
-
-Qt::KeyboardModifiers withoutKeypad(Qt::KeyboardModifiers modifiers)
-{
-    return modifiers
-           & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 }  // namespace
@@ -159,17 +154,17 @@ bool HelpFindBar::eventFilter(QObject* watched, QEvent* event)
     if (watched != words_ || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = withoutKeypad(key->modifiers());
+    const Qt::KeyboardModifiers held = HeldModifiers(*key);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+    if (key->key() == Qt::Key_Escape && IsExactly(held, Qt::NoModifier)) {
         dismiss();
         return true;
     }
-    if ((enter && modifiers == Qt::NoModifier) || key->matches(QKeySequence::FindNext)) {
+    if ((enter && IsExactly(held, Qt::NoModifier)) || key->matches(QKeySequence::FindNext)) {
         findNext();
         return true;
     }
-    if ((enter && modifiers == Qt::ShiftModifier) || key->matches(QKeySequence::FindPrevious)) {
+    if ((enter && IsExactly(held, Qt::ShiftModifier)) || key->matches(QKeySequence::FindPrevious)) {
         findPrevious();
         return true;
     }
