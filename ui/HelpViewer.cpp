@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextTable>
 #include <QTimer>
 #include <QUrl>
@@ -510,13 +511,14 @@ void HelpViewer::appendNextSlice()
     const int sliceStart = end.position();
     end.insertHtml(html_.mid(shownUpTo_, *next - shownUpTo_));
     shownUpTo_ = *next;
-    // A slice that opens with a table puts the table after the new block, which stays empty: a
+    // A slice that opens with a table or a list puts it after the new block, which stays empty: a
     // blank line the whole file has not. It goes into the block before it.
     QTextCursor opening(document());
     opening.setPosition(sliceStart);
     QTextCursor following = opening;
-    if (opening.block().length() == 1 && following.movePosition(QTextCursor::NextBlock)
-        && following.currentTable() != nullptr)
+    if (opening.block().length() == 1 && opening.currentList() == nullptr
+        && following.movePosition(QTextCursor::NextBlock)
+        && (following.currentTable() != nullptr || following.currentList() != nullptr))
         opening.deletePreviousChar();
 }
 

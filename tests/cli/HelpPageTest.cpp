@@ -50,11 +50,13 @@ TEST(HelpPageTest, TheHelpFileHoldsEveryLineOfTheUsage)
     EXPECT_GT(lines, 0);
 }
 
-// The usage stands in the page as one preformatted block, in the order --help writes it.
+// The usage stands in the page as one preformatted block, in the order --help writes it; the
+// viewer wraps its long lines rather than have the reader scroll sideways.
 TEST(HelpPageTest, TheHelpFileShowsTheUsageAsOneBlock)
 {
     const std::string page = HelpFile();
-    const std::string block = "<pre>\n" + std::string(cli::HelpText()) + "</pre>";
+    const std::string block =
+        "<pre style=\"white-space: pre-wrap\">\n" + std::string(cli::HelpText()) + "</pre>";
     EXPECT_NE(page.find(block), std::string::npos);
     EXPECT_NE(page.find("<a href=\"#commandline\">"), std::string::npos);
     EXPECT_NE(page.find("<a name=\"commandline\"></a>"), std::string::npos);

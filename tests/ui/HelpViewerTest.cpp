@@ -106,6 +106,7 @@ private slots:
     void cleanup();
 
     void helpButtonOpensContents();
+    void ownHelpNeedsNoSidewaysScrolling();
     void helpButtonAgainReusesViewerAtContents();
     void minimisedViewerComesBack_data();
     void minimisedViewerComesBack();
@@ -128,7 +129,8 @@ private slots:
     void helpShapesThatAreShown_data();
     void helpShapesThatAreShown();
     void longHelpFileIsShownWholeWhileTheWindowAnswers();
-    void slicesOpeningWithATableAddNoBlankLine();
+    void slicesOpeningWithABlockAddNoBlankLine_data();
+    void slicesOpeningWithABlockAddNoBlankLine();
 
 private:
     // Opens the program's windows afresh, their help looked for in those folders.
@@ -199,6 +201,24 @@ void HelpViewerTest::helpButtonOpensContents()
     QVERIFY(text.contains(QStringLiteral("Contents")));
     QCOMPARE(help->verticalScrollBar()->value(), 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// Every line of the program's own help, the preformatted usage included, fits the viewer's width:
+// nobody scrolls sideways to read a help page.
+void HelpViewerTest::ownHelpNeedsNoSidewaysScrolling()
+{
+    clickHelp();
+    QTextBrowser* help = viewer();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    // The text browser lays out what is below the first screen in later turns of the event loop;
+    // the ideal width lays out the whole text at once.
+    QVERIFY2(help->document()->idealWidth() <= help->viewport()->width(),
+             qPrintable(QStringLiteral("%1 wide in %2")
+                            .arg(help->document()->idealWidth())
+                            .arg(help->viewport()->width())));
+    QCOMPARE(help->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!help->horizontalScrollBar()->isVisible());
 }
 
 void HelpViewerTest::helpButtonAgainReusesViewerAtContents()
@@ -647,18 +667,40 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
     QCOMPARE(help->textCursor().position(), 0);
 }
 
-// Each slice here opens with a table, after a paragraph longer than a slice: the text shown in
-// the end has the lines of the whole file, with no blank line before either table.
-void HelpViewerTest::slicesOpeningWithATableAddNoBlankLine()
+// Each slice here opens with a block of its own kind after a paragraph longer than a slice: the
+// text shown in the end has the lines of the whole file, with no blank line where a slice begins.
+void HelpViewerTest::slicesOpeningWithABlockAddNoBlankLine_data()
 {
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QStringList>("blockLines");
+    QTest::newRow("table") << QStringLiteral(
+        "<table><tr><td>Where</td><td>Keys</td></tr>"
+        "<tr><td>Chart</td><td>Ctrl+C</td></tr></table>")
+                           << QStringList{QStringLiteral("Where"), QStringLiteral("Keys"),
+                                          QStringLiteral("Chart"), QStringLiteral("Ctrl+C")};
+    QTest::newRow("list") << QStringLiteral("<ul><li>Copy cell</li><li>Copy chart</li></ul>")
+                          << QStringList{QStringLiteral("Copy cell"), QStringLiteral("Copy chart")};
+    QTest::newRow("numbered list")
+        << QStringLiteral("<ol><li>Copy cell</li><li>Copy chart</li></ol>")
+        << QStringList{QStringLiteral("Copy cell"), QStringLiteral("Copy chart")};
+    QTest::newRow("preformatted") << QStringLiteral(
+        "<pre style=\"white-space: pre-wrap\">\npitwise chart\n</pre>")
+                                  << QStringList{QStringLiteral("pitwise chart")};
+    QTest::newRow("heading") << QStringLiteral("<h2>The Chart page</h2>")
+                             << QStringList{QStringLiteral("The Chart page")};
+    QTest::newRow("paragraph") << QStringLiteral("<p>The end of a page.</p>")
+                               << QStringList{QStringLiteral("The end of a page.")};
+}
+
+void HelpViewerTest::slicesOpeningWithABlockAddNoBlankLine()
+{
+    QFETCH(QString, block);
+    QFETCH(QStringList, blockLines);
     const QString paragraph = QStringLiteral("<p>") + QStringLiteral("gear ratio ").repeated(3400)
                               + QStringLiteral("</p>\n");
-    const QString table = QStringLiteral(
-        "<table><tr><td>Where</td><td>Keys</td></tr>"
-        "<tr><td>Chart</td><td>Ctrl+C</td></tr></table>\n");
     const QString html = QStringLiteral("<html><head><title>Pitwise Help</title></head><body>\n")
-                         + paragraph + table + paragraph + table
-                         + QStringLiteral("<p>The end.</p>\n</body></html>\n");
+                         + paragraph + block + QLatin1Char('\n') + paragraph + block
+                         + QStringLiteral("\n<p>The end.</p>\n</body></html>\n");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")), html.toUtf8());
@@ -681,18 +723,11 @@ void HelpViewerTest::slicesOpeningWithATableAddNoBlankLine()
         }
         return shown;
     };
-    const QStringList expected = {QStringLiteral("gear ratio gear ratio…"),
-                                  QStringLiteral("Where"),
-                                  QStringLiteral("Keys"),
-                                  QStringLiteral("Chart"),
-                                  QStringLiteral("Ctrl+C"),
-                                  QStringLiteral("gear ratio gear ratio…"),
-                                  QStringLiteral("Where"),
-                                  QStringLiteral("Keys"),
-                                  QStringLiteral("Chart"),
-                                  QStringLiteral("Ctrl+C"),
-                                  QStringLiteral("The end.")};
-    // The text browser itself leaves a blank line after a table; the slices must leave the same.
+    const QString longLine = QStringLiteral("gear ratio gear ratio…");
+    const QStringList expected = QStringList{longLine} + blockLines + QStringList{longLine}
+                                 + blockLines + QStringList{QStringLiteral("The end.")};
+    // The text browser itself leaves a blank line after some blocks; the slices must leave the
+    // same.
     QTextDocument whole;
     whole.setHtml(html);
     QStringList written = lines(whole.toPlainText());
