@@ -70,7 +70,10 @@ HelpFindBar::HelpFindBar(QTextBrowser* text)
 
 void HelpFindBar::open()
 {
-    show();
+    if (isHidden()) {
+        show();
+        emit shownOrHidden();
+    }
     words_->setFocus(Qt::ShortcutFocusReason);
     words_->selectAll();
 }
@@ -80,7 +83,10 @@ void HelpFindBar::dismiss()
     // The text takes the keyboard before the bar goes: a field hidden with the focus passes it on
     // as Tab would, and a Tab into the text browser drops its selection, the match.
     text_->setFocus(Qt::OtherFocusReason);
-    hide();
+    if (!isHidden()) {
+        hide();
+        emit shownOrHidden();
+    }
 }
 
 void HelpFindBar::findNext()
@@ -171,16 +177,5 @@ bool HelpFindBar::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HelpFindBar::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    emit visibilityChanged();
-}
-
-void HelpFindBar::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit visibilityChanged();
-}
 
 }  // namespace ui

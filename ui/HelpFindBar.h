@@ -37,12 +37,12 @@ public:
 
 signals:
     void foundChanged(bool found);
-    void visibilityChanged();
+    // After open() has shown the bar or dismiss() has hidden it; not when its window is shown,
+    // hidden or destroyed.
+    void shownOrHidden();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // Searches from position `from` in the given direction, then once more from the other end.

@@ -455,7 +455,7 @@ HelpViewer::HelpViewer(QWidget* owner)
       filler_(new QTimer(this)),
       findBar_(new HelpFindBar(this))
 {
-    connect(findBar_, &HelpFindBar::visibilityChanged, this, &HelpViewer::placeFindBar);
+    connect(findBar_, &HelpFindBar::shownOrHidden, this, &HelpViewer::placeFindBar);
     filler_->setInterval(0);
     connect(filler_, &QTimer::timeout, this, &HelpViewer::appendNextSlice);
     setObjectName(QStringLiteral("helpViewer"));
