@@ -177,5 +177,4 @@ bool HelpFindBar::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-
 }  // namespace ui
