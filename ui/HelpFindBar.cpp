@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "ui/Accessible.h"
-#include "ui/AccessibleText.h"
 #include "ui/Modifiers.h"
 
 namespace ui {
@@ -145,10 +144,9 @@ void HelpFindBar::find(int from, QTextDocument::FindFlags flags)
 
 void HelpFindBar::setFound(bool found)
 {
-    const QString before = notFound_->text();
+    // A label with no name of its own is named by its text, and Qt tells screen readers of the
+    // new name: "Not found" is said as it appears.
     notFound_->setText(found ? QString() : tr("Not found"));
-    // A screen reader says "Not found" as it appears, where the eye sees it.
-    AnnounceLabelText(notFound_, before);
     if (found == found_)
         return;
     found_ = found;

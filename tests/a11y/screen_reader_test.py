@@ -11,7 +11,9 @@ window through AT-SPI as Orca would, the keys typed with xdotool:
     event;
   - in the tire field, reached with Tab, Up steps a sixteenth and Shift+Up a whole inch, and lTC
     follows, announcing its new text;
-  - the Decrease action of seEG steps it to 14, announcing the new value, and the ratio follows.
+  - the Decrease action of seEG steps it to 14, announcing the new value, and the ratio follows;
+  - F1 opens the help, Ctrl+F its find bar with the focus in a text named "Find in help"; words
+    the help does not hold bring a "Not found" label, which is announced; Esc puts the bar away.
 Every process it starts it ends again, by its id.
     screen_reader_test.py PROGRAM AT_SPI_BUS_LAUNCHER   (inside xvfb-run and dbus-run-session)
 """
@@ -103,13 +105,13 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=TIMEOUT)
 
 
-def focus_window():
-    """Gives the program's window the keyboard focus: there is no window manager to do it."""
+def focus_window(title=APP_NAME):
+    """Gives the window of that title the keyboard focus: there is no window manager to do it."""
     def window_id():
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{APP_NAME}$"],
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
                              capture_output=True, text=True, timeout=TIMEOUT).stdout.split()
         return out[0] if out else None
-    wid = wait_for("the program's window", window_id)
+    wid = wait_for(f"the window {title!r}", window_id)
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True, timeout=TIMEOUT)
 
 
@@ -194,6 +196,28 @@ def run_checks(app):
     pyatspi.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
     ratio = find(app, "text", "Ratio")
     wait_for("the ratio of 60 / 14", lambda: text_of(ratio) == "4.286")
+
+    # The help and its find bar.
+    names = []
+
+    def on_name(event):
+        names.append(event.source.name)
+
+    key("F1")
+    focus_window(f"{APP_NAME} Help")
+    key("ctrl+f")
+    words = wait_for("the find field", lambda: find(app, "text", "Find in help"))
+    wait_for("the focus in the find field", lambda: "focused" in states(words))
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+    pump(0.1)
+    subprocess.run(["xdotool", "type", "--delay", "20", "qqqzzz"], check=True, timeout=TIMEOUT)
+    wait_for("the field to hold the words", lambda: text_of(words) == "qqqzzz")
+    wait_for("a 'Not found' label", lambda: find(app, "label", "Not found"))
+    wait_for("'Not found' to be announced", lambda: "Not found" in names)
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+    key("Escape")
+    wait_for("the find bar to go", lambda: find(app, "text", "Find in help") is None
+             or "showing" not in states(find(app, "text", "Find in help")))
 
 
 def actions_of(obj):
