@@ -69,14 +69,14 @@ int main(int argc, char* argv[])
     const QString out = args.first();
 
     std::vector<Rendering> renderings;
-    for (const QString& spec : args.mid(1)) {
-        const qsizetype equals = spec.indexOf(QLatin1Char('='));
-        const qsizetype colon = spec.lastIndexOf(QLatin1Char(':'));
+    for (const QString& picture : args.mid(1)) {
+        const qsizetype equals = picture.indexOf(QLatin1Char('='));
+        const qsizetype colon = picture.lastIndexOf(QLatin1Char(':'));
         if (equals <= 0 || colon <= equals)
-            fail(QStringLiteral("bad picture %1").arg(spec));
-        const QString name = spec.left(equals);
-        const QString source = spec.mid(equals + 1, colon - equals - 1);
-        for (const QString& size : spec.mid(colon + 1).split(QLatin1Char(','))) {
+            fail(QStringLiteral("bad picture %1").arg(picture));
+        const QString name = picture.left(equals);
+        const QString source = picture.mid(equals + 1, colon - equals - 1);
+        for (const QString& size : picture.mid(colon + 1).split(QLatin1Char(','))) {
             const QStringList parts = size.split(QLatin1Char('x'));
             bool wide = false;
             bool high = false;
