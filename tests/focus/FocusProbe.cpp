@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "tests/support/Controls.h"
+#include "tests/support/WeightTexts.h"
 #include "ui/About.h"
 #include "ui/Gear.h"
 #include "ui/SpinEdit.h"
@@ -25,10 +26,6 @@ using ui::SpinEdit;
 using ui::TfGear;
 
 namespace {
-
-struct Weights {
-    QString total, front, rear, cross, left;
-};
 
 // One xdotool command; the X server has taken its events when it returns.
 void xdotool(const QStringList& arguments)
@@ -51,8 +48,6 @@ void settle() { QTest::qWait(150); }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Weights)
-
 class FocusProbe : public QObject {
     Q_OBJECT
 
@@ -70,8 +65,6 @@ private:
     void clickText(const SpinEdit* field);
     // Moves the pointer over the page's picture, where the keys go once no window has the focus.
     void pointAtTheWindow();
-    Weights shownWeights() const;
-    void compareWeights(const Weights& expected);
 
     ui::ProgramWindows windows_;
     TfGear* w_ = nullptr;
@@ -125,22 +118,6 @@ void FocusProbe::pointAtTheWindow()
     xdotool(pointTo(picture, QPoint(picture->width() / 2, picture->height() / 3)));
 }
 
-Weights FocusProbe::shownWeights() const
-{
-    return {find::eTotal(w_)->text(), find::eFront(w_)->text(), find::eRear(w_)->text(),
-            find::eCross(w_)->text(), find::eLeft(w_)->text()};
-}
-
-void FocusProbe::compareWeights(const Weights& expected)
-{
-    const Weights shown = shownWeights();
-    QCOMPARE(shown.total, expected.total);
-    QCOMPARE(shown.front, expected.front);
-    QCOMPARE(shown.rear, expected.rear);
-    QCOMPARE(shown.cross, expected.cross);
-    QCOMPARE(shown.left, expected.left);
-}
-
 void FocusProbe::cornerLeftAfterAMessageBox_data()
 {
     // LF, RF and LR typed as 1, each left with Tab; RR typed as -3, which brings the total to 0
@@ -170,7 +147,7 @@ void FocusProbe::cornerLeftAfterAMessageBox()
     }
     QTRY_VERIFY(rightRear->editor()->hasFocus());
     // 2, 91, 2, 2 of 93.
-    compareWeights({"93", "2", "98", "2", "2"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"93", "2", "98", "2", "2"}));
 
     QSignalSpy exits(rightRear, &SpinEdit::exited);
     bool boxSeen = false;
@@ -194,7 +171,7 @@ void FocusProbe::cornerLeftAfterAMessageBox()
     QCOMPARE(rightRear->text(), QStringLiteral("-3"));
     // The total is written before the division fails; the percentages keep the texts of "-",
     // which read as 1: 2 of 4 everywhere.
-    compareWeights({"0", "50", "50", "50", "50"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"0", "50", "50", "50", "50"}));
     QCOMPARE(exits.count(), 0);
 
     pointAtTheWindow();
@@ -207,7 +184,7 @@ void FocusProbe::cornerLeftAfterAMessageBox()
     QCOMPARE(w_->page(), pageAfter);
     // RR lifted to 1: 2 of 4 everywhere.
     QCOMPARE(rightRear->text(), QStringLiteral("1"));
-    compareWeights({"4", "50", "50", "50", "50"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"4", "50", "50", "50", "50"}));
     QCOMPARE(exits.count(), 1);
 
     // Back in the window, whatever the window manager does, the field is not left a second time.
@@ -231,8 +208,8 @@ void FocusProbe::windowSwitchDoesNotLeaveTheCorner()
     type(QStringLiteral("-5"));
     QTRY_COMPARE(leftRear->text(), QStringLiteral("-5"));
     // LR -5: 120, 85, 55, 55 of 205.
-    const Weights typed{"205", "59", "41", "27", "27"};
-    compareWeights(typed);
+    const WeightTexts typed{"205", "59", "41", "27", "27"};
+    QCOMPARE(ShownWeights(w_), typed);
     QSignalSpy exits(leftRear, &SpinEdit::exited);
 
     key(QStringLiteral("F5"));
@@ -247,14 +224,14 @@ void FocusProbe::windowSwitchDoesNotLeaveTheCorner()
     QTRY_COMPARE(leftRear->text(), QStringLiteral("-50"));
     QCOMPARE(exits.count(), 0);
     // LR -50: 120, 40, 10, 10 of 160.
-    compareWeights({"160", "75", "25", "6", "6"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"160", "75", "25", "6", "6"}));
 
     key(QStringLiteral("Tab"));
     QTRY_COMPARE(w_->focusWidget(), find::seRR(w_)->editor());
     QCOMPARE(leftRear->text(), QStringLiteral("1"));
     QCOMPARE(exits.count(), 1);
     // LR 1: 120, 91, 61, 61 of 211.
-    compareWeights({"211", "57", "43", "29", "29"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"211", "57", "43", "29", "29"}));
 }
 
 QTEST_MAIN(FocusProbe)

@@ -26,6 +26,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WeightTexts.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/HelpViewer.h"
@@ -41,15 +42,9 @@ using ui::TfGear;
 
 namespace {
 
-struct Weights {
-    QString total, front, rear, cross, left;
-};
-
 constexpr int kMegabyte = 1 << 20;
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Weights)
 
 class BadInputTest : public QObject {
     Q_OBJECT
@@ -75,8 +70,6 @@ private slots:
 
 private:
     void start(const QLocale& regional);
-    Weights shownWeights() const;
-    void compareWeights(const Weights& expected);
     void showWeightPage();
     // Enters the field by a click on its text and selects the whole text with Ctrl+A.
     void enterAndSelectAll(SpinEdit* field);
@@ -125,22 +118,6 @@ void BadInputTest::cleanup()
     QCOMPARE(calc::DecimalMark(), '.');
 }
 
-Weights BadInputTest::shownWeights() const
-{
-    return {find::eTotal(w_)->text(), find::eFront(w_)->text(), find::eRear(w_)->text(),
-            find::eCross(w_)->text(), find::eLeft(w_)->text()};
-}
-
-void BadInputTest::compareWeights(const Weights& expected)
-{
-    const Weights shown = shownWeights();
-    QCOMPARE(shown.total, expected.total);
-    QCOMPARE(shown.front, expected.front);
-    QCOMPARE(shown.rear, expected.rear);
-    QCOMPARE(shown.cross, expected.cross);
-    QCOMPARE(shown.left, expected.left);
-}
-
 void BadInputTest::showWeightPage()
 {
     QTest::mouseClick(find::SpeedButton4(w_), Qt::LeftButton);
@@ -172,23 +149,23 @@ void BadInputTest::megabytePasteIsCutToThreeCharacters_data()
     // Pasted into seLR over its whole text, with LF 60, RF 60 and RR 90.
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<Weights>("whilePasted");
+    QTest::addColumn<WeightTexts>("whilePasted");
     QTest::addColumn<QString>("afterLeaving");
-    QTest::addColumn<Weights>("weightsAfterLeaving");
+    QTest::addColumn<WeightTexts>("weightsAfterLeaving");
 
     // LR 777: 120, 867, 837, 837 of 987.
-    const Weights sevens{"987", "12", "88", "85", "85"};
+    const WeightTexts sevens{"987", "12", "88", "85", "85"};
     QTest::newRow("a megabyte of sevens")
         << QString(kMegabyte, QLatin1Char('7')) << "777" << sevens << "777" << sevens;
     // "12x" is no integer and reads as 1: 120, 91, 61, 61 of 211.
-    const Weights one{"211", "57", "43", "29", "29"};
+    const WeightTexts one{"211", "57", "43", "29", "29"};
     QTest::newRow("12 and a megabyte of letters")
         << QStringLiteral("12") + QString(kMegabyte, QLatin1Char('x')) << "12x" << one << "1"
         << one;
     // LR -99: 120, -9, -39, -39 of 111; leaving lifts it to 1.
     QTest::newRow("-99 and a megabyte of nines")
         << QStringLiteral("-99") + QString(kMegabyte, QLatin1Char('9')) << "-99"
-        << Weights{"111", "108", "-8", "-35", "-35"} << "1" << one;
+        << WeightTexts{"111", "108", "-8", "-35", "-35"} << "1" << one;
     QTest::newRow("a megabyte of Arabic-Indic threes")
         << QString(kMegabyte, QChar(0x0663)) << QString(3, QChar(0x0663)) << one << "1" << one;
     // Three characters as the user sees them, each two UTF-16 units.
@@ -201,9 +178,9 @@ void BadInputTest::megabytePasteIsCutToThreeCharacters()
 {
     QFETCH(QString, clipboard);
     QFETCH(QString, pasted);
-    QFETCH(Weights, whilePasted);
+    QFETCH(WeightTexts, whilePasted);
     QFETCH(QString, afterLeaving);
-    QFETCH(Weights, weightsAfterLeaving);
+    QFETCH(WeightTexts, weightsAfterLeaving);
 
     showWeightPage();
     SpinEdit* field = find::seLR(w_);
@@ -213,11 +190,11 @@ void BadInputTest::megabytePasteIsCutToThreeCharacters()
 
     QCOMPARE(field->text(), pasted);
     QCOMPARE(changes.count(), 1);
-    compareWeights(whilePasted);
+    QCOMPARE(ShownWeights(w_), whilePasted);
 
     leave(field);
     QCOMPARE(field->text(), afterLeaving);
-    compareWeights(weightsAfterLeaving);
+    QCOMPARE(ShownWeights(w_), weightsAfterLeaving);
     QVERIFY(boxes_->seen().empty());
 }
 
@@ -245,7 +222,7 @@ void BadInputTest::nonAsciiTypedIsRefused()
     SpinEdit* field = find::seLFL(w_);
     userinput::clickText(field);
     QTRY_VERIFY(field->editor()->hasFocus());
-    const Weights before = shownWeights();
+    const WeightTexts before = ShownWeights(w_);
     QSignalSpy changes(field, &SpinEdit::changed);
 
     userinput::typeCharacter(field->editor(), character);
@@ -255,7 +232,7 @@ void BadInputTest::nonAsciiTypedIsRefused()
 
     QCOMPARE(field->text(), QStringLiteral("60"));
     QCOMPARE(changes.count(), 0);
-    compareWeights(before);
+    QCOMPARE(ShownWeights(w_), before);
     QVERIFY(field->editor()->hasFocus());
     QVERIFY(boxes_->seen().empty());
 }
@@ -271,14 +248,14 @@ void BadInputTest::nonAsciiFromAnInputMethodIsRefused()
     SpinEdit* field = find::seLFL(w_);
     enterAndSelectAll(field);
     QVERIFY(field->editor()->inputMethodQuery(Qt::ImEnabled).toBool());
-    const Weights before = shownWeights();
+    const WeightTexts before = ShownWeights(w_);
     QSignalSpy changes(field, &SpinEdit::changed);
 
     userinput::commitText(field->editor(), character);
 
     QCOMPARE(field->text(), QStringLiteral("60"));
     QCOMPARE(changes.count(), 0);
-    compareWeights(before);
+    QCOMPARE(ShownWeights(w_), before);
     QVERIFY(boxes_->seen().empty());
 }
 
@@ -322,7 +299,7 @@ void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields()
     QCOMPARE(find::lTC(w_)->text(), QStringLiteral("33.000"));
     QCOMPARE(find::lNTC(w_)->text(), QStringLiteral("33.000"));
     QCOMPARE(find::eNewRatio(w_)->text(), QStringLiteral("4.000"));
-    compareWeights({"300", "40", "60", "50", "50"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"300", "40", "60", "50", "50"}));
     // The Chart button still reads the new ratio.
     QTest::mouseClick(find::sbChart(w_), Qt::LeftButton);
     QCOMPARE(find::sgGear(w_)->col(), 7);
@@ -356,8 +333,8 @@ void BadInputTest::enterInACornerFieldIsRefused()
     userinput::tapKey(field->editor(), Qt::Key_5);
     QCOMPARE(field->text(), QStringLiteral("560"));
     // 620, 180, 650, 150 of 800.
-    const Weights typed{"800", "78", "23", "81", "19"};
-    compareWeights(typed);
+    const WeightTexts typed{"800", "78", "23", "81", "19"};
+    QCOMPARE(ShownWeights(w_), typed);
     QSignalSpy changes(field, &SpinEdit::changed);
 
     userinput::sendKey(field->editor(), QEvent::KeyPress, key, modifiers, QStringLiteral("\r"));
@@ -366,7 +343,7 @@ void BadInputTest::enterInACornerFieldIsRefused()
     QCOMPARE(field->text(), QStringLiteral("560"));
     QCOMPARE(changes.count(), 0);
     QVERIFY(field->editor()->hasFocus());
-    compareWeights(typed);
+    QCOMPARE(ShownWeights(w_), typed);
     QVERIFY(boxes_->seen().empty());
 }
 
@@ -379,13 +356,13 @@ void BadInputTest::negativeWeightBringingTheTotalToZero()
         leave(field);
     }
     // 2, 91, 2, 2 of 93.
-    compareWeights({"93", "2", "98", "2", "2"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"93", "2", "98", "2", "2"}));
 
     SpinEdit* field = find::seRR(w_);
     enterAndSelectAll(field);
     userinput::typeText(field->editor(), QStringLiteral("-"));
     // A lone minus reads as 1: 2 of 4 everywhere.
-    compareWeights({"4", "50", "50", "50", "50"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"4", "50", "50", "50", "50"}));
     QVERIFY(boxes_->seen().empty());
 
     userinput::typeText(field->editor(), QStringLiteral("3"));
@@ -397,7 +374,7 @@ void BadInputTest::negativeWeightBringingTheTotalToZero()
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     // The total is written before the division fails; the percentages keep their texts.
-    compareWeights({"0", "50", "50", "50", "50"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"0", "50", "50", "50", "50"}));
 
     // The program goes on: back in the window, the field still has the focus and takes the next
     // keys.
@@ -405,13 +382,13 @@ void BadInputTest::negativeWeightBringingTheTotalToZero()
     backToTheWindow();
     QTRY_VERIFY(field->editor()->hasFocus());
     userinput::tapKey(field->editor(), Qt::Key_Backspace);
-    compareWeights({"4", "50", "50", "50", "50"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"4", "50", "50", "50", "50"}));
     userinput::typeText(field->editor(), QStringLiteral("9"));
     // RR -9: 2, -8, 2, 2 of -6.
-    compareWeights({"-6", "-33", "133", "-33", "-33"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"-6", "-33", "133", "-33", "-33"}));
     leave(field);
     QCOMPARE(field->text(), QStringLiteral("1"));
-    compareWeights({"4", "50", "50", "50", "50"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"4", "50", "50", "50", "50"}));
     QCOMPARE(boxes_->seen().size(), std::size_t(1));
 }
 
@@ -483,7 +460,7 @@ void BadInputTest::unusableHelpFile()
     showWeightPage();
     enterAndSelectAll(find::seLFL(w_));
     userinput::typeText(find::seLFL(w_)->editor(), QStringLiteral("5"));
-    compareWeights({"245", "27", "73", "61", "39"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"245", "27", "73", "61", "39"}));
     QCOMPARE(boxes_->seen().size(), std::size_t(1));
 }
 
@@ -530,11 +507,11 @@ void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
     enterAndSelectAll(find::seLR(w_));
     userinput::typeText(find::seLR(w_)->editor(), QStringLiteral("1,5"));
     QCOMPARE(find::seLR(w_)->text(), QStringLiteral("1,5"));
-    compareWeights({"211", "57", "43", "29", "29"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"211", "57", "43", "29", "29"}));
     enterAndSelectAll(find::seLR(w_));
     userinput::typeText(find::seLR(w_)->editor(), QStringLiteral("1.5"));
     QCOMPARE(find::seLR(w_)->text(), QStringLiteral("15"));
-    compareWeights({"225", "53", "47", "33", "33"});
+    QCOMPARE(ShownWeights(w_), (WeightTexts{"225", "53", "47", "33", "33"}));
     QVERIFY(boxes_->seen().empty());
 }
 
