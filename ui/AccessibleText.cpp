@@ -8,16 +8,6 @@
 namespace ui {
 namespace {
 
-// The window shows these units in labels of their own beside the results, which a reader meets
-// apart from the number; said with the result's name, the number is heard with its unit.
-struct ResultUnit {
-    const char* field;
-    const char* suffix;
-};
-constexpr ResultUnit kResultUnits[] = {
-    {"eSpeed", " in mph"}, {"eFront", " %"}, {"eLeft", " %"}, {"eCross", " %"}, {"eRear", " %"},
-};
-
 bool isBlank(QChar c) { return c.isSpace(); }
 
 // The word around offset: a run of non-blanks, or of blanks when offset lies in one.
@@ -176,7 +166,6 @@ QString ReadOnlyFieldAccessible::shownText() const { return lineEdit()->text(); 
 QString ReadOnlyFieldAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: return QAccessibleWidget::text(t) + ResultUnitSuffix(object());
     case QAccessible::Value: return shownText();
     default: return QAccessibleWidget::text(t);
     }
@@ -234,16 +223,6 @@ void* ValueLabelAccessible::interface_cast(QAccessible::InterfaceType type)
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
-}
-
-QString ResultUnitSuffix(const QObject* field)
-{
-    const QString name = field->objectName();
-    for (const ResultUnit& unit : kResultUnits) {
-        if (name == QLatin1String(unit.field))
-            return QLatin1String(unit.suffix);
-    }
-    return {};
 }
 
 void AnnounceLabelText(QLabel* label, const QString& before)

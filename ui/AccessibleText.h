@@ -7,8 +7,8 @@
 // the "33.000" it shows. Here:
 //   - a read-only field (ReadOnlyEdit, TireEdit, a spin edit's disabled editor) is a text of role
 //     EditableText, read-only and never editable, with the text interface and no editable-text
-//     interface. A result shown beside a unit of its own is named with the unit:
-//       eSpeed "Speed in mph", eFront "Front %" (the caption and the "%" label beside it)
+//     interface. A result shown beside a unit of its own is named with the unit by its
+//     page: eSpeed "Speed in mph", eFront "Front %" (the caption and the "%" label beside it)
 //   - a label named apart from what it shows (lTC, lNTC) is a static text named by both, in the
 //     form the command line writes it, and its text interface reads what it shows:
 //       lTC showing "33.000"  ->  name "Tire Cir. in inches: 33.000", text "33.000"
@@ -86,10 +86,6 @@ protected:
 private:
     QLabel* label() const;
 };
-
-// The unit a result field is named with, from the label the window shows beside it: " in mph",
-// " %", or empty.
-QString ResultUnitSuffix(const QObject* field);
 
 // Tells assistive technology that the label's text changed from before to what it shows now: its
 // name and its text both changed. Nothing is raised when the text is the same.

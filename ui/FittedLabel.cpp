@@ -9,12 +9,6 @@ FittedLabel::FittedLabel(const QString& text, QWidget* parent) : QLabel(text, pa
     adjustSize();
 }
 
-void FittedLabel::setFittedText(const QString& text)
-{
-    setText(text);
-    adjustSize();
-}
-
 // QLabel's own hint leaves out trailing blanks, which are part of the design's captions.
 QSize FittedLabel::sizeHint() const
 {

@@ -12,9 +12,6 @@ class FittedLabel : public QLabel {
 public:
     FittedLabel(const QString& text, QWidget* parent);
 
-    // Sets the text and takes its size at once.
-    void setFittedText(const QString& text);
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -152,7 +152,7 @@ QWidget* TfGear::notebookPage(int index)
 WeightPage* TfGear::weightPage()
 {
     if (!weightPage_) {
-        weightPage_ = new WeightPage(scale_);
+        weightPage_ = new WeightPage(scale_, nbKart);
         weightPage_->setHeadingPixelSize(scale_.pointsToPixels(kWindowFontPoints));
         insertPage(kWeightPage, weightPage_);
         // What FormShow would have written there, had the page been built then.
@@ -167,13 +167,15 @@ ChartPage* TfGear::chartPage()
     if (!chartPage_) {
         // What the chart leaves the program with: the Chart button's inputs for its mark, and the
         // RPM and tire the gear page's speed is worked out at for its speeds.
-        chartPage_ = new ChartPage([this] {
-            report::ChartInputs inputs;
-            inputs.mark = report::ChartMark{gearPage_->newRatioText().toStdString(),
-                                            gearPage_->engineTeeth()};
-            inputs.speeds = report::ChartSpeeds{gearPage_->rpm(), gearPage_->tire()};
-            return inputs;
-        });
+        chartPage_ = new ChartPage(
+            [this] {
+                report::ChartInputs inputs;
+                inputs.mark = report::ChartMark{gearPage_->newRatioText().toStdString(),
+                                                gearPage_->engineTeeth()};
+                inputs.speeds = report::ChartSpeeds{gearPage_->rpm(), gearPage_->tire()};
+                return inputs;
+            },
+            nbKart);
         chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
         insertPage(kChartPage, chartPage_);
     }

@@ -128,7 +128,7 @@ void GearPage::build()
     addDecimal(lTC, "lTC", "Tire Cir. in inches", 213, 152);
     addSpinEdit(seRPM, "seRPM", "RPMs", {120, 184, 85, 29}, 1000, 50000, 5500, kRpmStep);
     addResult(eRatio, "eRatio", "Ratio", {320, 68, 70, 27}, "4.00");
-    addResult(eSpeed, "eSpeed", "Speed", {320, 184, 70, 27}, "");
+    addResult(eSpeed, "eSpeed", "Speed in mph", {320, 184, 70, 27}, "");
     addTireEdit(eNTC, "eNTC", "New Tire Cir.", {130, 250, 85, 29});
     addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step", {200, 250, 15, 28});
     addDecimal(lNTC, "lNTC", "New Tire Cir. in inches", 222, 254);

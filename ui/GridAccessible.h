@@ -19,14 +19,15 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
-namespace ui {
+#include "ui/StringGrid.h"
 
-class StringGrid;
+namespace ui {
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    static constexpr int kRows = 48;
-    static constexpr int kColumns = 11;
+    // The data cells; the fixed row and column are the headers.
+    static constexpr int kRows = StringGrid::kRows.count - StringGrid::kRows.fixedCount;
+    static constexpr int kColumns = StringGrid::kColumns.count - StringGrid::kColumns.fixedCount;
 
     explicit GridAccessible(StringGrid* grid);
     ~GridAccessible() override;

@@ -24,6 +24,7 @@
 #include "ui/DesignScale.h"
 #include "ui/Events.h"
 #include "ui/HelpFindBar.h"
+#include "ui/Modifiers.h"
 #include "ui/WindowPlacement.h"
 
 namespace ui {
@@ -524,12 +525,10 @@ void HelpViewer::appendNextSlice()
 
 bool HelpViewer::isCloseKey(const QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers()
-        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers held = HeldModifiers(*event);
     if (event->key() == Qt::Key_Escape)
-        return modifiers == Qt::NoModifier;
-    return (event->key() == Qt::Key_W && modifiers == Qt::ControlModifier)
+        return IsExactly(held, Qt::NoModifier);
+    return (event->key() == Qt::Key_W && IsExactly(held, Qt::ControlModifier))
            || event->matches(QKeySequence::Close);
 }
 

@@ -75,9 +75,6 @@ public:
     // Whether slices of the last text shown are still to come.
     bool isFilling() const;
 
-    // Esc without Shift, Ctrl or Alt; Ctrl+W; the platform's Close key.
-    static bool isCloseKey(const QKeyEvent* event);
-
     HelpFindBar* findBar() const { return findBar_; }
 
 protected:
@@ -85,6 +82,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Esc without Shift, Ctrl or Alt; Ctrl+W; the platform's Close key.
+    static bool isCloseKey(const QKeyEvent* event);
     void followLink(const QUrl& link);
     void appendNextSlice();
     // Keeps the find bar, while it is shown, in a margin of its own below the text.

@@ -121,7 +121,8 @@ void WeightPage::build()
         field->setObjectName(QLatin1String(percentage.name));
         layout_.place(field, {kPercentageX, percentage.y, kPercentageWidth, kResultHeight});
         field->setFocusPolicy(Qt::ClickFocus);
-        setHint(field, caption.trimmed(), QLatin1String(percentage.hint));
+        // Named with the unit its own label shows beside it, so that the number is heard with it.
+        setHint(field, caption.trimmed() + QStringLiteral(" %"), QLatin1String(percentage.hint));
         captionLabel->setBuddy(field);
         this->*percentage.field = field;
 
