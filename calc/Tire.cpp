@@ -16,10 +16,6 @@ constexpr std::array<std::string_view, 16> kFractionTexts = {
     "1/2", "9/16", "5/8", "11/16", "3/4", "13/16", "7/8", "15/16",
 };
 
-constexpr std::int32_t kLowestWhole = 10;
-constexpr std::int32_t kHighestWhole = 99;  // two characters hold no more
-constexpr float kSixteenthsPerInch = 16.0f;
-
 std::string WholePart(const std::string& text) { return text.substr(0, 2); }
 
 // Characters 3 to 8: the blank and the fraction text, as many of them as there are.
@@ -56,7 +52,7 @@ TireCircumference StepUp(const TireCircumference& tire)
     k = (k == 0 || k == 16) ? 1 : k + 1;
     if (k == 16) {
         const std::int32_t inches = ParseInteger(whole);
-        if (inches >= kHighestWhole)
+        if (inches >= kHighestTireInches)
             return tire;
         whole = FormatInteger(inches + 1);
         k = 0;
@@ -69,7 +65,7 @@ TireCircumference StepDown(const TireCircumference& tire)
     std::int32_t k = tire.index;
     std::string whole = WholePart(tire.text);
     // 10 and 10 1/16 both step to 10 1/16, so no sixteenth step leaves the two-digit range.
-    if (ParseInteger(whole) == kLowestWhole && (k == 0 || k == 1 || k == 16))
+    if (ParseInteger(whole) == kLowestTireInches && (k == 0 || k == 1 || k == 16))
         k = 2;
     if (k == 0)
         k = 16;
@@ -85,7 +81,7 @@ TireCircumference StepDown(const TireCircumference& tire)
 TireCircumference StepWholeUp(const TireCircumference& tire)
 {
     const std::int32_t inches = ParseInteger(WholePart(tire.text));
-    if (inches >= kHighestWhole)
+    if (inches >= kHighestTireInches)
         return tire;
     return {FormatInteger(inches + 1) + AfterWholePart(tire.text), tire.index};
 }
@@ -93,13 +89,14 @@ TireCircumference StepWholeUp(const TireCircumference& tire)
 TireCircumference StepWholeDown(const TireCircumference& tire)
 {
     const std::int32_t inches = ParseInteger(WholePart(tire.text));
-    std::string whole = inches > kLowestWhole ? FormatInteger(inches - 1) : WholePart(tire.text);
+    std::string whole =
+        inches > kLowestTireInches ? FormatInteger(inches - 1) : WholePart(tire.text);
     return {std::move(whole) + AfterWholePart(tire.text), tire.index};
 }
 
 TireCircumference MakeTire(std::int32_t wholeInches, std::int32_t sixteenths)
 {
-    if (wholeInches < kLowestWhole || wholeInches > kHighestWhole)
+    if (wholeInches < kLowestTireInches || wholeInches > kHighestTireInches)
         throw std::out_of_range("whole inches outside 10 to 99");
     if (sixteenths < 0 || sixteenths > 15)
         throw std::out_of_range("sixteenths outside 0 to 15");
@@ -114,12 +111,19 @@ std::optional<TireInches> ReadTireText(std::string_view text)
     if (!digit(text[0]) || !digit(text[1]))
         return std::nullopt;
     const std::int32_t whole = (text[0] - '0') * 10 + (text[1] - '0');
-    if (whole < kLowestWhole)
+    if (whole < kLowestTireInches)
         return std::nullopt;
-    const std::string_view fraction = text.substr(3);
+    const std::optional<std::int32_t> sixteenths = ReadTireFraction(text.substr(3));
+    if (!sixteenths)
+        return std::nullopt;
+    return TireInches{whole, *sixteenths};
+}
+
+std::optional<std::int32_t> ReadTireFraction(std::string_view fraction)
+{
     for (std::size_t k = 0; k < kFractionTexts.size(); ++k) {
         if (kFractionTexts[k] == fraction)
-            return TireInches{whole, static_cast<std::int32_t>(k)};
+            return static_cast<std::int32_t>(k);
     }
     return std::nullopt;
 }

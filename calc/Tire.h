@@ -12,6 +12,11 @@
 
 namespace calc {
 
+// The tire fields hold 10 to 99 whole inches: two characters hold no more.
+inline constexpr std::int32_t kLowestTireInches = 10;
+inline constexpr std::int32_t kHighestTireInches = 99;
+inline constexpr std::int32_t kSixteenthsPerInch = 16;
+
 struct TireCircumference {
     std::string text = "33  ";
     std::int32_t index = 0;
@@ -58,5 +63,10 @@ struct TireInches {
 //   "33 1/16" -> {33, 1}    "33  " -> {33, 0}    "99 15/16" -> {99, 15}
 //   "33 2/16", "33", "33 ", " 33  ", "09 1/2", "33 1/16 " -> nullopt
 std::optional<TireInches> ReadTireText(std::string_view text);
+
+// The sixteenths of a fraction text as the tire field writes it after its blank:
+//   " " -> 0    "1/16" -> 1    "1/2" -> 8    "15/16" -> 15
+//   "2/16", "", "  ", "1/16 " -> nullopt
+std::optional<std::int32_t> ReadTireFraction(std::string_view fraction);
 
 }  // namespace calc

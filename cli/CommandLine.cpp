@@ -12,6 +12,7 @@
 
 #include "calc/Chart.h"
 #include "calc/GearRatio.h"
+#include "calc/InputRanges.h"
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
@@ -64,21 +65,6 @@ constexpr std::string_view kQtOptions[] = {
     "reverse", "session",       "style",           "stylesheet",         "widgetcount",
 };
 
-// The limits of the window's spin edits.
-struct Range {
-    std::int32_t lowest;
-    std::int32_t highest;
-};
-constexpr Range kEngineTeeth{9, 19};
-constexpr Range kAxleTeeth{53, 100};
-constexpr Range kRpm{1000, 50000};
-constexpr Range kCornerWeight{1, 999};
-
-// The tire fields step from "10  " to "99 15/16".
-constexpr std::int32_t kLowestTireInches = 10;
-constexpr std::int32_t kHighestTireInches = 99;
-constexpr int kSixteenthsPerInch = 16;
-
 constexpr int kBadArgument = 2;
 constexpr int kFailed = 1;
 
@@ -106,7 +92,7 @@ std::optional<std::int64_t> DecimalValue(std::string_view digits)
     return value;
 }
 
-std::int32_t ReadWhole(std::string_view name, std::string_view text, Range range)
+std::int32_t ReadWhole(std::string_view name, std::string_view text, calc::InputRange range)
 {
     const std::optional<std::int64_t> value = AllDigits(text) ? DecimalValue(text) : std::nullopt;
     if (!value || *value < range.lowest || *value > range.highest) {
@@ -137,12 +123,10 @@ std::optional<WrittenTire> ReadFieldText(std::string_view text)
     const auto blank = text.find(' ');
     if (blank == std::string_view::npos || !AllDigits(text.substr(0, blank)))
         return std::nullopt;
-    // The fraction goes through the field's own table, behind a whole part the table accepts.
-    const std::string probe = std::to_string(kLowestTireInches) + std::string(text.substr(blank));
-    const std::optional<calc::TireInches> fraction = calc::ReadTireText(probe);
-    if (!fraction)
+    const std::optional<std::int32_t> sixteenths = calc::ReadTireFraction(text.substr(blank + 1));
+    if (!sixteenths)
         return std::nullopt;
-    return WrittenTire{DecimalValue(text.substr(0, blank)), fraction->sixteenths};
+    return WrittenTire{DecimalValue(text.substr(0, blank)), *sixteenths};
 }
 
 // A decimal ("33.0625", "33") with "." or the decimal mark, that is a whole number of sixteenths.
@@ -164,7 +148,7 @@ std::optional<WrittenTire> ReadDecimal(std::string_view text, char mark)
         return std::nullopt;
     std::string tenThousandths(decimals);
     tenThousandths.resize(4, '0');
-    const std::int64_t sixteenths = *DecimalValue(tenThousandths) * kSixteenthsPerInch;
+    const std::int64_t sixteenths = *DecimalValue(tenThousandths) * calc::kSixteenthsPerInch;
     if (sixteenths % 10000 != 0)
         return std::nullopt;
     return WrittenTire{DecimalValue(whole), static_cast<std::int32_t>(sixteenths / 10000)};
@@ -177,7 +161,8 @@ calc::TireCircumference ReadTire(std::string_view name, std::string_view text, c
         tire = ReadDecimal(text, mark);
     if (!tire)
         FailTireForm(name, text);
-    if (!tire->whole || *tire->whole < kLowestTireInches || *tire->whole > kHighestTireInches) {
+    if (!tire->whole || *tire->whole < calc::kLowestTireInches
+        || *tire->whole > calc::kHighestTireInches) {
         Fail(std::string(name) + " must be from 10 to 99 15/16 inches, not " + Quoted(text));
     }
     return calc::MakeTire(static_cast<std::int32_t>(*tire->whole), tire->sixteenths);
@@ -277,9 +262,9 @@ std::string Gear(const Arguments& split, char mark)
     ExpectNoChartOptions(split);
     ExpectCount(split, 4, 5, "EG AG RPM TIRE [NEWTIRE]");
     const std::vector<std::string_view>& words = split.words;
-    const std::int32_t engineTeeth = ReadWhole("EG", words[1], kEngineTeeth);
-    const std::int32_t axleTeeth = ReadWhole("AG", words[2], kAxleTeeth);
-    const std::int32_t rpm = ReadWhole("RPM", words[3], kRpm);
+    const std::int32_t engineTeeth = ReadWhole("EG", words[1], calc::kEngineTeeth);
+    const std::int32_t axleTeeth = ReadWhole("AG", words[2], calc::kAxleTeeth);
+    const std::int32_t rpm = ReadWhole("RPM", words[3], calc::kRpm);
     const calc::TireCircumference tire = ReadTire("TIRE", words[4], mark);
     const calc::TireCircumference newTire =
         words.size() > 5 ? ReadTire("NEWTIRE", words[5], mark) : tire;
@@ -304,10 +289,10 @@ std::string Weight(const Arguments& split)
     ExpectNoChartOptions(split);
     ExpectCount(split, 4, 4, "LF RF LR RR");
     const std::vector<std::string_view>& words = split.words;
-    const std::int32_t leftFront = ReadWhole("LF", words[1], kCornerWeight);
-    const std::int32_t rightFront = ReadWhole("RF", words[2], kCornerWeight);
-    const std::int32_t leftRear = ReadWhole("LR", words[3], kCornerWeight);
-    const std::int32_t rightRear = ReadWhole("RR", words[4], kCornerWeight);
+    const std::int32_t leftFront = ReadWhole("LF", words[1], calc::kCornerWeight);
+    const std::int32_t rightFront = ReadWhole("RF", words[2], calc::kCornerWeight);
+    const std::int32_t leftRear = ReadWhole("LR", words[3], calc::kCornerWeight);
+    const std::int32_t rightRear = ReadWhole("RR", words[4], calc::kCornerWeight);
 
     static constexpr std::pair<calc::WeightText, std::string_view> kLabels[] = {
         {calc::WeightText::Total, "Total Weight"}, {calc::WeightText::Front, "Front %"},
@@ -336,7 +321,7 @@ std::string Chart(const Arguments& split, char mark)
     }
     report::ChartInputs inputs;
     if (split.speed) {
-        inputs.speeds = report::ChartSpeeds{ReadWhole("RPM", split.speed->first, kRpm),
+        inputs.speeds = report::ChartSpeeds{ReadWhole("RPM", split.speed->first, calc::kRpm),
                                             ReadTire("TIRE", split.speed->second, mark)};
     }
     const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);

@@ -13,8 +13,10 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include <cstddef>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 

@@ -87,7 +87,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProductName = addLabel(QStringLiteral("Pitwise"), 216, 18, black);
     ProductName->setObjectName(QStringLiteral("ProductName"));
     addLabel(QStringLiteral("Version:"), 88, 44, black);
-    Version = addLabel(QStringLiteral("1.0"), 216, 44, black);
+    Version = addLabel(QStringLiteral(PITWISE_VERSION), 216, 44, black);
     Version->setObjectName(QStringLiteral("Version"));
     Maker = addLabel(QStringLiteral("Written by the Pitwise developers"), 88, 84, kMakerColour);
     Maker->setObjectName(QStringLiteral("Maker"));

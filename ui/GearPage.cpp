@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/GearRatio.h"
+#include "calc/InputRanges.h"
 #include "calc/Tire.h"
 #include "ui/Accessible.h"
 #include "ui/Events.h"
@@ -74,11 +75,11 @@ void GearPage::build()
     mph->setAutoFillBackground(true);
 
     const auto addSpinEdit = [&](SpinEdit*& field, const char* name, const char* label, QRect where,
-                                 int minValue, int maxValue, int value, int step) {
+                                 calc::InputRange range, int value, int step) {
         field = new SpinEdit(this);
         field->setObjectName(QString::fromLatin1(name));
         layout_.place(field, where);
-        field->setRange(minValue, maxValue);
+        field->setRange(range.lowest, range.highest);
         field->setIncrement(step);
         field->setEditorEnabled(false);
         field->setSelectOnKeyboardEntry(false);
@@ -121,12 +122,12 @@ void GearPage::build()
 
     // Created in tab order; each spin button after its field, so that it lies over the field's
     // right end.
-    addSpinEdit(seEG, "seEG", "Engine Gear", {152, 40, 57, 29}, 9, 19, 15, 1);
-    addSpinEdit(seAG, "seAG", "Axle Gear", {152, 72, 57, 29}, 53, 100, 60, 1);
+    addSpinEdit(seEG, "seEG", "Engine Gear", {152, 40, 57, 29}, calc::kEngineTeeth, 15, 1);
+    addSpinEdit(seAG, "seAG", "Axle Gear", {152, 72, 57, 29}, calc::kAxleTeeth, 60, 1);
     addTireEdit(eTC, "eTC", "Tire Cir.", {120, 152, 85, 29});
     addSpinButton(sbTC, "sbTC", "Tire Cir. step", {190, 152, 15, 28});
     addDecimal(lTC, "lTC", "Tire Cir. in inches", 213, 152);
-    addSpinEdit(seRPM, "seRPM", "RPMs", {120, 184, 85, 29}, 1000, 50000, 5500, kRpmStep);
+    addSpinEdit(seRPM, "seRPM", "RPMs", {120, 184, 85, 29}, calc::kRpm, 5500, kRpmStep);
     addResult(eRatio, "eRatio", "Ratio", {320, 68, 70, 27}, "4.00");
     addResult(eSpeed, "eSpeed", "Speed in mph", {320, 184, 70, 27}, "");
     addTireEdit(eNTC, "eNTC", "New Tire Cir.", {130, 250, 85, 29});

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "calc/InputRanges.h"
 #include "calc/Weight.h"
 #include "ui/Accessible.h"
 #include "ui/Events.h"
@@ -36,8 +37,8 @@ struct Percentage {
 
 constexpr int kCornerWidth = 70;
 constexpr int kCornerHeight = 29;
-constexpr int kMinWeight = 1;
-constexpr int kMaxWeight = 999;
+constexpr int kMinWeight = calc::kCornerWeight.lowest;
+constexpr int kMaxWeight = calc::kCornerWeight.highest;
 constexpr int kMaxWeightDigits = 3;
 constexpr int kStep = 1;
 constexpr int kShiftStep = 10;

@@ -160,4 +160,42 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadTireTextRejectsTest, testing::ValuesIn(kReje
                              return std::string(info.param.name);
                          });
 
+// The fraction after the blank, as the tire field writes it, with its sixteenths; the texts of the
+// field's table and nothing else.
+struct FractionCase {
+    const char* name;
+    const char* fraction;
+    std::optional<std::int32_t> sixteenths;
+};
+
+void PrintTo(const FractionCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadTireFractionTest : public testing::TestWithParam<FractionCase> {};
+
+TEST_P(ReadTireFractionTest, GivesTheSixteenths)
+{
+    EXPECT_EQ(calc::ReadTireFraction(GetParam().fraction), GetParam().sixteenths);
+}
+
+const FractionCase kFractionCases[] = {
+    {"WholeInches", " ", 0},
+    {"OneSixteenth", "1/16", 1},
+    {"OneEighth", "1/8", 2},
+    {"Half", "1/2", 8},
+    {"ElevenSixteenths", "11/16", 11},
+    {"FifteenSixteenths", "15/16", 15},
+    {"Empty", "", std::nullopt},
+    {"TwoBlanks", "  ", std::nullopt},
+    {"TrailingBlank", "1/16 ", std::nullopt},
+    {"LeadingBlank", " 1/16", std::nullopt},
+    {"NotInLowestTerms", "2/16", std::nullopt},
+    {"SixteenSixteenths", "16/16", std::nullopt},
+    {"Third", "1/3", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fractions, ReadTireFractionTest, testing::ValuesIn(kFractionCases),
+                         [](const testing::TestParamInfo<FractionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
