@@ -167,11 +167,7 @@ void ChartPageTest::locatingTwiceLeavesCellAndView()
     page_->locate(QStringLiteral("4.000"), 15);
     const View first = viewOf(find::sgGear(page_));
     page_->locate(QStringLiteral("4.000"), 15);
-    const View second = viewOf(find::sgGear(page_));
-    QCOMPARE(second.col, first.col);
-    QCOMPARE(second.row, first.row);
-    QCOMPARE(second.leftCol, first.leftCol);
-    QCOMPARE(second.topRow, first.topRow);
+    QCOMPARE(viewOf(find::sgGear(page_)), first);
 }
 
 void ChartPageTest::locatingTheCurrentCellAgainKeepsTheUsersScrolling()
@@ -201,11 +197,7 @@ void ChartPageTest::unreadableNewRatioThrowsAndKeepsTheCell()
         message = QString::fromStdString(error.what());
     }
     QCOMPARE(message, QStringLiteral("'4,0' is not a valid floating point value"));
-    const View after = viewOf(find::sgGear(page_));
-    QCOMPARE(after.col, before.col);
-    QCOMPARE(after.row, before.row);
-    QCOMPARE(after.leftCol, before.leftCol);
-    QCOMPARE(after.topRow, before.topRow);
+    QCOMPARE(viewOf(find::sgGear(page_)), before);
     QVERIFY(errorBoxes_->seen().empty());
 }
 

@@ -23,6 +23,7 @@
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/GearTexts.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
 #include "ui/DesignScale.h"
@@ -72,18 +73,6 @@ Action clickDown() { return {Action::ClickDown}; }
 
 using Actions = std::vector<Action>;
 
-struct Texts {
-    QString ratio, speed, tire, newTire, newRatio;
-    friend bool operator==(const Texts&, const Texts&) = default;
-};
-
-char* toString(const Texts& texts)
-{
-    return qstrdup(
-        qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
-                       .arg(texts.ratio, texts.speed, texts.tire, texts.newTire, texts.newRatio)));
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Actions)
@@ -127,7 +116,6 @@ private slots:
     void inputsRefuseEditing();
 
 private:
-    Texts texts() const;
     void run(const Actions& actions, SpinEdit* focused, SpinButton* arrows);
     SpinEdit* spinEdit(const QString& name) const;
 
@@ -154,12 +142,6 @@ void GearPageTest::init()
 }
 
 void GearPageTest::cleanup() { page_.reset(); }
-
-Texts GearPageTest::texts() const
-{
-    return {find::eRatio(page_)->text(), find::eSpeed(page_)->text(), find::lTC(page_)->text(),
-            find::lNTC(page_)->text(), find::eNewRatio(page_)->text()};
-}
 
 SpinEdit* GearPageTest::spinEdit(const QString& name) const
 {
@@ -192,7 +174,7 @@ void GearPageTest::run(const Actions& actions, SpinEdit* focused, SpinButton* ar
 
 void GearPageTest::startsAtTheDesignValues()
 {
-    QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
+    QCOMPARE(ShownGear(page_), (GearTexts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
     QCOMPARE(find::seEG(page_)->text(), QStringLiteral("15"));
     QCOMPARE(find::seAG(page_)->text(), QStringLiteral("60"));
     QCOMPARE(find::seRPM(page_)->text(), QStringLiteral("5500"));
@@ -218,18 +200,10 @@ void GearPageTest::recalculateReplacesTheDesignTexts()
 {
     // Built, the results hold their design texts; nothing is computed until the window is shown.
     GearPage fresh(scale_, [] { return false; });
-    QCOMPARE(find::eRatio(fresh)->text(), QStringLiteral("4.00"));
-    QCOMPARE(find::eSpeed(fresh)->text(), QString());
-    QCOMPARE(find::lTC(fresh)->text(), QStringLiteral("33.000"));
-    QCOMPARE(find::lNTC(fresh)->text(), QStringLiteral("33.000"));
-    QCOMPARE(find::eNewRatio(fresh)->text(), QStringLiteral("4.00"));
+    QCOMPARE(ShownGear(fresh), (GearTexts{"4.00", QString(), "33.000", "33.000", "4.00"}));
     QCOMPARE(fresh.newRatioText(), QStringLiteral("4.00"));
     fresh.recalculate();
-    QCOMPARE(find::eRatio(fresh)->text(), QStringLiteral("4.000"));
-    QCOMPARE(find::eSpeed(fresh)->text(), QStringLiteral("42.969"));
-    QCOMPARE(find::lTC(fresh)->text(), QStringLiteral("33.000"));
-    QCOMPARE(find::lNTC(fresh)->text(), QStringLiteral("33.000"));
-    QCOMPARE(find::eNewRatio(fresh)->text(), QStringLiteral("4.000"));
+    QCOMPARE(ShownGear(fresh), (GearTexts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
     QCOMPARE(fresh.newRatioText(), QStringLiteral("4.000"));
 }
 
@@ -370,15 +344,15 @@ void GearPageTest::tireArrowsStepSixteenths_data()
     QTest::addColumn<int>("clicksDown");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("tag");
-    QTest::addColumn<Texts>("results");
+    QTest::addColumn<GearTexts>("results");
     QTest::newRow("up from 33") << 1 << 0 << "33 1/16" << 1
-                                << Texts{"4.000", "43.050", "33.063", "33.000", "3.992"};
+                                << GearTexts{"4.000", "43.050", "33.063", "33.000", "3.992"};
     QTest::newRow("down from 33") << 0 << 1 << "32 15/16" << 15
-                                  << Texts{"4.000", "42.887", "32.938", "33.000", "4.008"};
+                                  << GearTexts{"4.000", "42.887", "32.938", "33.000", "4.008"};
     QTest::newRow("up then down") << 1 << 1 << "33  " << 16
-                                  << Texts{"4.000", "42.969", "33.000", "33.000", "4.000"};
+                                  << GearTexts{"4.000", "42.969", "33.000", "33.000", "4.000"};
     QTest::newRow("up 16 times") << 16 << 0 << "34  " << 0
-                                 << Texts{"4.000", "44.271", "34.000", "33.000", "3.882"};
+                                 << GearTexts{"4.000", "44.271", "34.000", "33.000", "3.882"};
 }
 
 void GearPageTest::tireArrowsStepSixteenths()
@@ -388,14 +362,14 @@ void GearPageTest::tireArrowsStepSixteenths()
     QFETCH(int, clicksDown);
     QFETCH(QString, text);
     QFETCH(int, tag);
-    QFETCH(Texts, results);
+    QFETCH(GearTexts, results);
     for (int i = 0; i < clicksUp; ++i)
         clickArrow(find::sbTC(page_), true);
     for (int i = 0; i < clicksDown; ++i)
         clickArrow(find::sbTC(page_), false);
     QCOMPARE(find::eTC(page_)->text(), text);
     QCOMPARE(find::eTC(page_)->property("Tag").toInt(), tag);
-    QCOMPARE(texts(), results);
+    QCOMPARE(ShownGear(page_), results);
     QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("33  "));
     QCOMPARE(find::eNTC(page_)->property("Tag").toInt(), 0);
 }
@@ -407,7 +381,7 @@ void GearPageTest::newTireArrowChangesOnlyTheNewTireTexts()
     clickArrow(find::sbNTC(page_), true);
     QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("33 1/16"));
     QCOMPARE(find::eNTC(page_)->property("Tag").toInt(), 1);
-    QCOMPARE(texts(), (Texts{"4.000", "42.969", "33.000", "33.063", "4.008"}));
+    QCOMPARE(ShownGear(page_), (GearTexts{"4.000", "42.969", "33.000", "33.063", "4.008"}));
     QCOMPARE(find::eTC(page_)->text(), QStringLiteral("33  "));
     QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 0);
     QCOMPARE(ratioWrites.count(), 0);
@@ -423,7 +397,7 @@ void GearPageTest::shiftStepsWholeInchesKeepingTheFraction()
     clickArrow(find::sbTC(page_), true);
     QCOMPARE(find::eTC(page_)->text(), QStringLiteral("34 1/16"));
     QCOMPARE(find::eTC(page_)->property("Tag").toInt(), 1);
-    QCOMPARE(texts(), (Texts{"4.000", "44.352", "34.063", "33.000", "3.875"}));
+    QCOMPARE(ShownGear(page_), (GearTexts{"4.000", "44.352", "34.063", "33.000", "3.875"}));
     clickArrow(find::sbTC(page_), false);
     clickArrow(find::sbTC(page_), false);
     QCOMPARE(find::eTC(page_)->text(), QStringLiteral("32 1/16"));
@@ -486,12 +460,12 @@ void GearPageTest::tireStepAtTheLowerLimitRecalculatesNothing()
 void GearPageTest::tireTextThatDoesNotParseShowsTheErrorBox()
 {
     ErrorBoxWatcher watcher;
-    const Texts before = texts();
+    const GearTexts before = ShownGear(page_);
     // The whole part is read from the first two characters; "ab" is not an integer. Writing it
     // already fails the recalculation before any result is written.
     find::eTC(page_)->setTag(15);
     ui::RunHandler([&] { ui::WriteText(find::eTC(page_), QStringLiteral("ab 15/16")); });
-    QCOMPARE(texts(), before);
+    QCOMPARE(ShownGear(page_), before);
     // A step up from fifteen sixteenths reads the whole part to add the inch, and fails before it
     // stores or writes anything.
     clickArrow(find::sbTC(page_), true);
@@ -502,7 +476,7 @@ void GearPageTest::tireTextThatDoesNotParseShowsTheErrorBox()
     // writes anything: the step's write stays.
     clickArrow(find::sbNTC(page_), true);
     QCOMPARE(find::eNTC(page_)->text(), QStringLiteral("33 1/16"));
-    QCOMPARE(texts(), before);
+    QCOMPARE(ShownGear(page_), before);
     QCOMPARE(int(watcher.seen().size()), 3);
     for (const SeenErrorBox& box : watcher.seen()) {
         QCOMPARE(box.text, QStringLiteral("'ab' is not a valid integer value."));
@@ -573,17 +547,17 @@ void GearPageTest::sprocketArrowsRecalculate_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Texts>("results");
+    QTest::addColumn<GearTexts>("results");
     // 60 / 16 = 3.75: 5500 / 3.75 * 33 / 1056 = 45.83333; 4 * 33 / 33 = 4 after any sprocket is
     // the same ratio times 1.
     QTest::newRow("seEG up") << "seEG" << true << "16"
-                             << Texts{"3.750", "45.833", "33.000", "33.000", "3.750"};
+                             << GearTexts{"3.750", "45.833", "33.000", "33.000", "3.750"};
     // 61 / 15 = 4.06667: 5500 / 4.06667 * 33 / 1056 = 42.26434.
     QTest::newRow("seAG up") << "seAG" << true << "61"
-                             << Texts{"4.067", "42.264", "33.000", "33.000", "4.067"};
+                             << GearTexts{"4.067", "42.264", "33.000", "33.000", "4.067"};
     // 5490 / 4 * 33 / 1056 = 42.89063.
     QTest::newRow("seRPM down") << "seRPM" << false << "5490"
-                                << Texts{"4.000", "42.891", "33.000", "33.000", "4.000"};
+                                << GearTexts{"4.000", "42.891", "33.000", "33.000", "4.000"};
 }
 
 void GearPageTest::sprocketArrowsRecalculate()
@@ -591,12 +565,12 @@ void GearPageTest::sprocketArrowsRecalculate()
     QFETCH(QString, field);
     QFETCH(bool, up);
     QFETCH(QString, text);
-    QFETCH(Texts, results);
+    QFETCH(GearTexts, results);
     SpinEdit* edit = spinEdit(field);
     QVERIFY(edit != nullptr);
     clickArrow(arrowsOf(edit), up);
     QCOMPARE(edit->text(), text);
-    QCOMPARE(texts(), results);
+    QCOMPARE(ShownGear(page_), results);
     QVERIFY(edit->editor()->hasFocus());  // pressing an arrow focuses its field
 }
 
@@ -703,7 +677,7 @@ void GearPageTest::inputsRefuseEditing()
     QVERIFY(edit != nullptr);
     QApplication::clipboard()->setText(QStringLiteral("12"));
     const QString before = edit->text();
-    const Texts results = texts();
+    const GearTexts results = ShownGear(page_);
     QTest::mouseClick(edit->editor(), Qt::LeftButton, {},
                       QPoint(edit->width() / 4, edit->height() / 2));
     QVERIFY(edit->editor()->hasFocus());
@@ -711,7 +685,7 @@ void GearPageTest::inputsRefuseEditing()
     edit->editor()->selectAll();
     events.simulate(edit->editor());
     QCOMPARE(edit->text(), before);
-    QCOMPARE(texts(), results);
+    QCOMPARE(ShownGear(page_), results);
 }
 
 QTEST_MAIN(GearPageTest)

@@ -14,35 +14,25 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WeightTexts.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
 #include "ui/SpinEdit.h"
 
 using ui::TfGear;
+using userinput::down;
+using userinput::KeyStroke;
+using userinput::KeyStrokes;
+using userinput::repeat;
+using userinput::up;
 
 namespace {
-
-struct KeyStep {
-    bool press;
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    bool autoRepeat = false;
-};
-using KeySteps = std::vector<KeyStep>;
-
-KeyStep down(int key, Qt::KeyboardModifiers modifiers = {}) { return {true, key, modifiers}; }
-KeyStep up(int key, Qt::KeyboardModifiers modifiers = {}) { return {false, key, modifiers}; }
-KeyStep repeat(int key, Qt::KeyboardModifiers modifiers = {})
-{
-    return {true, key, modifiers, true};
-}
 
 // The widget that has the keyboard focus, or the window when nothing has.
 QWidget* keyTarget(QWidget* window)
@@ -59,7 +49,7 @@ bool hasFocusIn(const QWidget* control)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(KeySteps)
+Q_DECLARE_METATYPE(KeyStrokes)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -364,11 +354,7 @@ void MainWindowTest::opensOnTheGearPageWithEveryResultComputed()
     showWindow();
     QCOMPARE(find::eRatio(w)->text(), QStringLiteral("4.000"));
     QCOMPARE(find::eSpeed(w)->text(), QStringLiteral("42.969"));
-    QCOMPARE(find::eTotal(w)->text(), QStringLiteral("300"));
-    QCOMPARE(find::eFront(w)->text(), QStringLiteral("40"));
-    QCOMPARE(find::eRear(w)->text(), QStringLiteral("60"));
-    QCOMPARE(find::eCross(w)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eLeft(w)->text(), QStringLiteral("50"));
+    QCOMPARE(ShownWeights(w), (WeightTexts{"300", "40", "60", "50", "50"}));
     QVERIFY(hasFocusIn(find::seEG(w)));
     QCOMPARE(w.page(), 2);
 }
@@ -404,11 +390,7 @@ void MainWindowTest::pagesBuiltWhenFirstShownHoldTheirResults()
     QVERIFY(!w.findChild<QWidget*>(QStringLiteral("sgGear")));
     QTest::mouseClick(find::SpeedButton4(w), Qt::LeftButton);
     QCOMPARE(w.page(), 0);
-    QCOMPARE(find::eTotal(w)->text(), QStringLiteral("300"));
-    QCOMPARE(find::eFront(w)->text(), QStringLiteral("40"));
-    QCOMPARE(find::eRear(w)->text(), QStringLiteral("60"));
-    QCOMPARE(find::eCross(w)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eLeft(w)->text(), QStringLiteral("50"));
+    QCOMPARE(ShownWeights(w), (WeightTexts{"300", "40", "60", "50", "50"}));
     QVERIFY(hasFocusIn(find::seLFL(w)));
     QTest::mouseClick(find::sbChart(w), Qt::LeftButton);
     QCOMPARE(w.page(), 1);
@@ -587,70 +569,69 @@ void MainWindowTest::leavingAWeightFieldByThePageRunsItsExit()
 
 void MainWindowTest::shiftHeld_data()
 {
-    QTest::addColumn<KeySteps>("steps");
+    QTest::addColumn<KeyStrokes>("steps");
     QTest::addColumn<bool>("held");
 
     const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
     const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
     const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
 
-    QTest::newRow("nothing") << KeySteps{} << false;
-    QTest::newRow("Shift down") << KeySteps{down(Qt::Key_Shift)} << true;
+    QTest::newRow("nothing") << KeyStrokes{} << false;
+    QTest::newRow("Shift down") << KeyStrokes{down(Qt::Key_Shift)} << true;
     QTest::newRow("Shift down, reported with Shift")
-        << KeySteps{down(Qt::Key_Shift, shift)} << true;
+        << KeyStrokes{down(Qt::Key_Shift, shift)} << true;
     QTest::newRow("Shift down, up")
-        << KeySteps{down(Qt::Key_Shift), up(Qt::Key_Shift, shift)} << false;
-    QTest::newRow("Shift+A down") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift)} << true;
+        << KeyStrokes{down(Qt::Key_Shift), up(Qt::Key_Shift, shift)} << false;
+    QTest::newRow("Shift+A down") << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_A, shift)}
+                                  << true;
     QTest::newRow("Shift held, A released")
-        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift)} << false;
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift)} << false;
     QTest::newRow("Shift held, A released, Shift repeats")
-        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift),
-                    repeat(Qt::Key_Shift, shift)}
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_A, shift), up(Qt::Key_A, shift),
+                      repeat(Qt::Key_Shift, shift)}
         << true;
     QTest::newRow("Shift repeating")
-        << KeySteps{down(Qt::Key_Shift), repeat(Qt::Key_Shift, shift), repeat(Qt::Key_Shift, shift)}
+        << KeyStrokes{down(Qt::Key_Shift), repeat(Qt::Key_Shift, shift),
+                      repeat(Qt::Key_Shift, shift)}
         << true;
     QTest::newRow("Shift repeating as up/down pairs")
-        << KeySteps{down(Qt::Key_Shift),
-                    {false, Qt::Key_Shift, shift, true},
-                    repeat(Qt::Key_Shift, shift)}
+        << KeyStrokes{down(Qt::Key_Shift),
+                      {QEvent::KeyRelease, Qt::Key_Shift, shift, true},
+                      repeat(Qt::Key_Shift, shift)}
         << true;
-    QTest::newRow("Ctrl down") << KeySteps{down(Qt::Key_Control)} << false;
+    QTest::newRow("Ctrl down") << KeyStrokes{down(Qt::Key_Control)} << false;
     QTest::newRow("Ctrl, then Shift")
-        << KeySteps{down(Qt::Key_Control), down(Qt::Key_Shift, ctrl)} << false;
+        << KeyStrokes{down(Qt::Key_Control), down(Qt::Key_Shift, ctrl)} << false;
     QTest::newRow("Shift, then Ctrl")
-        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift)} << true;
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Control, shift)} << true;
     QTest::newRow("Shift, then Ctrl, then Ctrl released")
-        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
-                    up(Qt::Key_Control, shift | ctrl)}
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
+                      up(Qt::Key_Control, shift | ctrl)}
         << false;
-    QTest::newRow("Shift, Ctrl, A") << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
-                                                down(Qt::Key_A, shift | ctrl)}
+    QTest::newRow("Shift, Ctrl, A") << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Control, shift),
+                                                  down(Qt::Key_A, shift | ctrl)}
                                     << true;
     QTest::newRow("Alt, then Shift")
-        << KeySteps{down(Qt::Key_Alt), down(Qt::Key_Shift, alt)} << false;
+        << KeyStrokes{down(Qt::Key_Alt), down(Qt::Key_Shift, alt)} << false;
     QTest::newRow("Shift, then Alt released")
-        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_Alt, shift), up(Qt::Key_Alt, shift | alt)}
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Alt, shift), up(Qt::Key_Alt, shift | alt)}
         << false;
     QTest::newRow("Shift with a keypad key")
-        << KeySteps{down(Qt::Key_Shift), down(Qt::Key_5, shift | Qt::KeypadModifier)} << true;
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_5, shift | Qt::KeypadModifier)} << true;
     QTest::newRow("Shift+Meta counts as Shift")
-        << KeySteps{down(Qt::Key_5, shift | Qt::MetaModifier)} << true;
+        << KeyStrokes{down(Qt::Key_5, shift | Qt::MetaModifier)} << true;
     QTest::newRow("Shift+A after A released")
-        << KeySteps{down(Qt::Key_A), up(Qt::Key_A), down(Qt::Key_A, shift)} << true;
+        << KeyStrokes{down(Qt::Key_A), up(Qt::Key_A), down(Qt::Key_A, shift)} << true;
 }
 
 void MainWindowTest::shiftHeld()
 {
-    QFETCH(KeySteps, steps);
+    QFETCH(KeyStrokes, steps);
     QFETCH(bool, held);
     showWindow();
     QCOMPARE(fGear_->shiftHeld(), false);
-    for (const KeyStep& step : steps) {
-        const QEvent::Type type = step.press ? QEvent::KeyPress : QEvent::KeyRelease;
-        userinput::sendKey(keyTarget(fGear_.get()), type, step.key, step.modifiers, QString(),
-                           step.autoRepeat);
-    }
+    for (const KeyStroke& step : steps)
+        userinput::sendStroke(keyTarget(fGear_.get()), step);
     QCOMPARE(fGear_->shiftHeld(), held);
     QCOMPARE(fGear_->property("ShiftHeld").toBool(), held);
 }

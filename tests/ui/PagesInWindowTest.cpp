@@ -26,8 +26,10 @@
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/GearTexts.h"
 #include "tests/support/GridView.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WeightTexts.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/SpeedButton.h"
@@ -49,22 +51,6 @@ using userinput::KeyStroke;
 using userinput::KeyStrokes;
 using userinput::repeat;
 using userinput::up;
-
-namespace {
-
-struct GearTexts {
-    QString ratio, speed, tire, newTire, newRatio;
-    friend bool operator==(const GearTexts&, const GearTexts&) = default;
-};
-
-char* toString(const GearTexts& texts)
-{
-    return qstrdup(
-        qPrintable(QStringLiteral("ratio %1, speed %2, lTC %3, lNTC %4, new ratio %5")
-                       .arg(texts.ratio, texts.speed, texts.tire, texts.newTire, texts.newRatio)));
-}
-
-}  // namespace
 
 Q_DECLARE_METATYPE(KeyStrokes)
 
@@ -94,7 +80,6 @@ private slots:
     void unreadableNewRatioShowsThePageAndKeepsTheCell();
 
 private:
-    GearTexts gearTexts() const;
     void clickChart() { QTest::mouseClick(find::sbChart(window_), Qt::LeftButton); }
     // Key clicks in the focused control, as the user makes them.
     void press(Qt::Key key, int times = 1);
@@ -125,13 +110,6 @@ void PagesInWindowTest::cleanup()
     errorBoxes_.reset();
 }
 
-GearTexts PagesInWindowTest::gearTexts() const
-{
-    return {find::eRatio(window_)->text(), find::eSpeed(window_)->text(),
-            find::lTC(window_)->text(), find::lNTC(window_)->text(),
-            find::eNewRatio(window_)->text()};
-}
-
 void PagesInWindowTest::press(Qt::Key key, int times)
 {
     for (int i = 0; i < times; ++i) {
@@ -144,7 +122,7 @@ void PagesInWindowTest::press(Qt::Key key, int times)
 void PagesInWindowTest::gearPageOpensWithComputedResults()
 {
     QCOMPARE(window_->page(), 2);
-    QCOMPARE(gearTexts(), (GearTexts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
+    QCOMPARE(ShownGear(window_), (GearTexts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
     QCOMPARE(find::seEG(window_)->text(), QStringLiteral("15"));
     QCOMPARE(find::seAG(window_)->text(), QStringLiteral("60"));
     QCOMPARE(find::seRPM(window_)->text(), QStringLiteral("5500"));
@@ -232,11 +210,7 @@ void PagesInWindowTest::weightButtonShowsTheComputedWeights()
     QCOMPARE(window_->page(), 0);
     QCOMPARE(find::nbKart(window_)->currentIndex(), 0);
     QVERIFY(find::seLFL(window_)->editor()->hasFocus());
-    QCOMPARE(find::eTotal(window_)->text(), QStringLiteral("300"));
-    QCOMPARE(find::eFront(window_)->text(), QStringLiteral("40"));
-    QCOMPARE(find::eRear(window_)->text(), QStringLiteral("60"));
-    QCOMPARE(find::eCross(window_)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eLeft(window_)->text(), QStringLiteral("50"));
+    QCOMPARE(ShownWeights(window_), (WeightTexts{"300", "40", "60", "50", "50"}));
     QVERIFY(errorBoxes_->seen().empty());
 }
 
@@ -336,11 +310,7 @@ void PagesInWindowTest::chartTwiceLeavesCellAndView()
     clickChart();
     const View first = viewOf(find::sgGear(window_));
     clickChart();
-    const View second = viewOf(find::sgGear(window_));
-    QCOMPARE(second.col, first.col);
-    QCOMPARE(second.row, first.row);
-    QCOMPARE(second.leftCol, first.leftCol);
-    QCOMPARE(second.topRow, first.topRow);
+    QCOMPARE(viewOf(find::sgGear(window_)), first);
     QCOMPARE(window_->page(), 1);
 }
 

@@ -58,6 +58,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WeightTexts.h"
 #include "ui/About.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -1935,13 +1936,13 @@ void StormTest::cornerLeftByAClickIntoTheInactiveWindow_data()
     // LF 60, RR 90, LR typed as -5 and left by a click on seRF, which lifts it to 1.
     QTest::addColumn<bool>("onTheArrow");
     QTest::addColumn<QString>("rightFront");
-    QTest::addColumn<QStringList>("weights");
+    QTest::addColumn<WeightTexts>("weights");
     // 121, 91, 62, 61 of 212.
     QTest::newRow("click on the up arrow of seRF")
-        << true << "61" << QStringList{"212", "57", "43", "29", "29"};
+        << true << "61" << WeightTexts{"212", "57", "43", "29", "29"};
     // 120, 91, 61, 61 of 211.
     QTest::newRow("click on the text of seRF")
-        << false << "60" << QStringList{"211", "57", "43", "29", "29"};
+        << false << "60" << WeightTexts{"211", "57", "43", "29", "29"};
 }
 
 // Qt moves the focus within a window that is not active without telling the control that had it;
@@ -1950,7 +1951,7 @@ void StormTest::cornerLeftByAClickIntoTheInactiveWindow()
 {
     QFETCH(bool, onTheArrow);
     QFETCH(QString, rightFront);
-    QFETCH(QStringList, weights);
+    QFETCH(WeightTexts, weights);
     TfGear* w = windows_.fGear.get();
     ErrorBoxWatcher boxes;
     QTest::mouseClick(find::SpeedButton4(w), Qt::LeftButton);
@@ -1977,11 +1978,7 @@ void StormTest::cornerLeftByAClickIntoTheInactiveWindow()
 
     QCOMPARE(find::seRF(w)->text(), rightFront);
     QCOMPARE(find::seLR(w)->text(), QStringLiteral("1"));
-    QCOMPARE(find::eTotal(w)->text(), weights[0]);
-    QCOMPARE(find::eFront(w)->text(), weights[1]);
-    QCOMPARE(find::eRear(w)->text(), weights[2]);
-    QCOMPARE(find::eCross(w)->text(), weights[3]);
-    QCOMPARE(find::eLeft(w)->text(), weights[4]);
+    QCOMPARE(ShownWeights(w), weights);
     QVERIFY(boxes.seen().empty());
 }
 

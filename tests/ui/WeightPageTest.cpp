@@ -17,6 +17,7 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WeightTexts.h"
 #include "ui/DesignScale.h"
 #include "ui/Events.h"
 #include "ui/Picture.h"
@@ -26,24 +27,12 @@
 
 using ui::SpinEdit;
 using ui::WeightPage;
+using userinput::down;
+using userinput::KeyStroke;
+using userinput::KeyStrokes;
+using userinput::repeat;
+using userinput::up;
 
-namespace {
-
-struct Results {
-    QString total, front, rear, cross, left;
-};
-
-// One key event as the platform reports it: the modifiers are those held before the key, as X11
-// gives them (the field adds a modifier key's own bit itself).
-struct KeyStroke {
-    int key;
-    Qt::KeyboardModifiers reported;
-};
-using KeyStrokes = QList<KeyStroke>;
-
-}  // namespace
-
-Q_DECLARE_METATYPE(Results)
 Q_DECLARE_METATYPE(KeyStrokes)
 
 class WeightPageTest : public QObject {
@@ -78,14 +67,13 @@ private slots:
     void zeroTotalShowsTheErrorBoxAndKeepsPercentages();
 
 private:
-    Results results() const;
     SpinEdit* corner(const QString& name) const;
     void focusByClick(SpinEdit* field);
     void typeInto(SpinEdit* field, const QString& text);
     void leave(SpinEdit* field);
     void clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers modifiers = {});
     // One key event to the focused control, exactly as given.
-    void sendKey(QEvent::Type type, const KeyStroke& stroke, bool autoRepeat = false);
+    void sendKey(const KeyStroke& stroke);
 
     const ui::DesignScale scale_ = ui::DesignScale::ofProgramScreen();
     // Any error box is read and closed with OK, so a test that does not expect one fails on the
@@ -114,12 +102,6 @@ void WeightPageTest::cleanup()
     errorBoxes_.reset();
 }
 
-Results WeightPageTest::results() const
-{
-    return {find::eTotal(page_)->text(), find::eFront(page_)->text(), find::eRear(page_)->text(),
-            find::eCross(page_)->text(), find::eLeft(page_)->text()};
-}
-
 SpinEdit* WeightPageTest::corner(const QString& name) const
 {
     return page_->findChild<SpinEdit*>(name);
@@ -127,9 +109,8 @@ SpinEdit* WeightPageTest::corner(const QString& name) const
 
 void WeightPageTest::focusByClick(SpinEdit* field)
 {
-    QLineEdit* editor = field->editor();
-    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(4, editor->height() / 2));
-    QTRY_VERIFY(editor->hasFocus());
+    userinput::clickText(field);
+    QTRY_VERIFY(field->editor()->hasFocus());
 }
 
 // Select all and Backspace, as a user clears a field, then the keys of the text one by one.
@@ -154,11 +135,11 @@ void WeightPageTest::clickArrow(SpinEdit* field, bool up, Qt::KeyboardModifiers 
     userinput::clickArrow(userinput::arrowsOf(field), up, modifiers);
 }
 
-void WeightPageTest::sendKey(QEvent::Type type, const KeyStroke& stroke, bool autoRepeat)
+void WeightPageTest::sendKey(const KeyStroke& stroke)
 {
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
-    userinput::sendKey(focused, type, stroke.key, stroke.reported, QString(), autoRepeat);
+    userinput::sendStroke(focused, stroke);
 }
 
 void WeightPageTest::opensWithTheDesignValues()
@@ -169,12 +150,7 @@ void WeightPageTest::opensWithTheDesignValues()
     QCOMPARE(find::seRR(page_)->text(), QStringLiteral("90"));
 
     // 120 / 300, 180 / 300, 150 / 300, 150 / 300.
-    const Results shown = results();
-    QCOMPARE(shown.total, QStringLiteral("300"));
-    QCOMPARE(shown.front, QStringLiteral("40"));
-    QCOMPARE(shown.rear, QStringLiteral("60"));
-    QCOMPARE(shown.cross, QStringLiteral("50"));
-    QCOMPARE(shown.left, QStringLiteral("50"));
+    QCOMPARE(ShownWeights(page_), (WeightTexts{"300", "40", "60", "50", "50"}));
 
     for (SpinEdit* field :
          {find::seLFL(page_), find::seRF(page_), find::seLR(page_), find::seRR(page_)}) {
@@ -202,11 +178,7 @@ void WeightPageTest::recalculateFillsTheEmptyResults()
                              find::eCross(fresh), find::eLeft(fresh)})
         QCOMPARE(field->text(), QString());
     fresh.recalculate();
-    QCOMPARE(find::eTotal(fresh)->text(), QStringLiteral("300"));
-    QCOMPARE(find::eFront(fresh)->text(), QStringLiteral("40"));
-    QCOMPARE(find::eRear(fresh)->text(), QStringLiteral("60"));
-    QCOMPARE(find::eCross(fresh)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eLeft(fresh)->text(), QStringLiteral("50"));
+    QCOMPARE(ShownWeights(fresh), (WeightTexts{"300", "40", "60", "50", "50"}));
     QVERIFY(errorBoxes_->seen().empty());
 }
 
@@ -347,57 +319,47 @@ void WeightPageTest::typing_data()
 {
     // Typed into seLFL with RF 60, LR 90 and RR 90.
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<Results>("whileTyping");
+    QTest::addColumn<WeightTexts>("whileTyping");
     QTest::addColumn<QString>("afterLeaving");
-    QTest::addColumn<Results>("resultsAfterLeaving");
+    QTest::addColumn<WeightTexts>("resultsAfterLeaving");
 
     // LF 1: total 241; 61, 180, 150, 91 of it.
-    const Results one{"241", "25", "75", "62", "38"};
+    const WeightTexts one{"241", "25", "75", "62", "38"};
     QTest::newRow("cleared") << "" << one << "1" << one;
     QTest::newRow("1") << "1" << one << "1" << one;
     // 60, 180, 150, 90 of 240: cross 62.5 and left 37.5 round away from zero.
-    QTest::newRow("0") << "0" << Results{"240", "25", "75", "63", "38"} << "1" << one;
+    QTest::newRow("0") << "0" << WeightTexts{"240", "25", "75", "63", "38"} << "1" << one;
     QTest::newRow("1.5") << "1.5" << one << "1" << one;
     QTest::newRow("lone minus") << "-" << one << "1" << one;
     // 55, 180, 150, 85 of 235.
-    QTest::newRow("-5") << "-5" << Results{"235", "23", "77", "64", "36"} << "1" << one;
+    QTest::newRow("-5") << "-5" << WeightTexts{"235", "23", "77", "64", "36"} << "1" << one;
     // 65, 180, 150, 95 of 245; a value in range is left as typed.
-    const Results five{"245", "27", "73", "61", "39"};
+    const WeightTexts five{"245", "27", "73", "61", "39"};
     QTest::newRow("+5") << "+5" << five << "+5" << five;
     // 180, 180, 150, 210 of 360.
-    const Results hundredTwenty{"360", "50", "50", "42", "58"};
+    const WeightTexts hundredTwenty{"360", "50", "50", "42", "58"};
     QTest::newRow("120") << "120" << hundredTwenty << "120" << hundredTwenty;
     // 1059, 180, 150, 1089 of 1239.
-    const Results most{"1239", "85", "15", "12", "88"};
+    const WeightTexts most{"1239", "85", "15", "12", "88"};
     QTest::newRow("999") << "999" << most << "999" << most;
 }
 
 void WeightPageTest::typing()
 {
     QFETCH(QString, typed);
-    QFETCH(Results, whileTyping);
+    QFETCH(WeightTexts, whileTyping);
     QFETCH(QString, afterLeaving);
-    QFETCH(Results, resultsAfterLeaving);
+    QFETCH(WeightTexts, resultsAfterLeaving);
 
     SpinEdit* field = find::seLFL(page_);
     typeInto(field, typed);
     QCOMPARE(field->text(), typed);
-    Results shown = results();
-    QCOMPARE(shown.total, whileTyping.total);
-    QCOMPARE(shown.front, whileTyping.front);
-    QCOMPARE(shown.rear, whileTyping.rear);
-    QCOMPARE(shown.cross, whileTyping.cross);
-    QCOMPARE(shown.left, whileTyping.left);
+    QCOMPARE(ShownWeights(page_), whileTyping);
 
     leave(field);
     QVERIFY(find::seRF(page_)->editor()->hasFocus());
     QCOMPARE(field->text(), afterLeaving);
-    shown = results();
-    QCOMPARE(shown.total, resultsAfterLeaving.total);
-    QCOMPARE(shown.front, resultsAfterLeaving.front);
-    QCOMPARE(shown.rear, resultsAfterLeaving.rear);
-    QCOMPARE(shown.cross, resultsAfterLeaving.cross);
-    QCOMPARE(shown.left, resultsAfterLeaving.left);
+    QCOMPARE(ShownWeights(page_), resultsAfterLeaving);
     QVERIFY(errorBoxes_->seen().empty());
 }
 
@@ -423,7 +385,7 @@ void WeightPageTest::refusedKeysLeaveTheText()
 
     SpinEdit* field = find::seLFL(page_);
     typeInto(field, typed);
-    const Results before = results();
+    const WeightTexts before = ShownWeights(page_);
     QSignalSpy changes(field, &SpinEdit::changed);
 
     userinput::sendKey(field->editor(), QEvent::KeyPress, key, Qt::NoModifier, keyText);
@@ -431,8 +393,9 @@ void WeightPageTest::refusedKeysLeaveTheText()
 
     QCOMPARE(field->text(), typed);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(results().total, before.total);
-    QCOMPARE(results().front, before.front);
+    const WeightTexts after = ShownWeights(page_);
+    QCOMPARE(after.total, before.total);
+    QCOMPARE(after.front, before.front);
 }
 
 void WeightPageTest::zeroTypedWhileFocusedCountsAsZero()
@@ -447,21 +410,12 @@ void WeightPageTest::zeroTypedWhileFocusedCountsAsZero()
     typeInto(find::seLR(page_), QStringLiteral("0"));
     QVERIFY(find::seLR(page_)->editor()->hasFocus());
     // 2, 1, 1, 1 of 3.
-    const Results shown = results();
-    QCOMPARE(shown.total, QStringLiteral("3"));
-    QCOMPARE(shown.front, QStringLiteral("67"));
-    QCOMPARE(shown.rear, QStringLiteral("33"));
-    QCOMPARE(shown.cross, QStringLiteral("33"));
-    QCOMPARE(shown.left, QStringLiteral("33"));
+    QCOMPARE(ShownWeights(page_), (WeightTexts{"3", "67", "33", "33", "33"}));
 
     leave(find::seLR(page_));
     QCOMPARE(find::seLR(page_)->text(), QStringLiteral("1"));
     // All four 1: 2 of 4 everywhere.
-    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("4"));
-    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("50"));
-    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("50"));
+    QCOMPARE(ShownWeights(page_), (WeightTexts{"4", "50", "50", "50", "50"}));
     QVERIFY(errorBoxes_->seen().empty());
 }
 
@@ -475,11 +429,7 @@ void WeightPageTest::shiftClickStepsByTen()
     clickArrow(field, true, Qt::ShiftModifier);
     QCOMPARE(field->text(), QStringLiteral("100"));
     // 150, 190, 160, 160 of 310.
-    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("310"));
-    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("39"));
-    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("61"));
-    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("52"));
-    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("52"));
+    QCOMPARE(ShownWeights(page_), (WeightTexts{"310", "39", "61", "52", "52"}));
 
     clickArrow(field, true, Qt::ShiftModifier);
     QCOMPARE(field->text(), QStringLiteral("110"));
@@ -499,21 +449,20 @@ void WeightPageTest::keyDownsBeforeAClick_data()
     QTest::addColumn<KeyStrokes>("keyDowns");
     QTest::addColumn<QString>("afterClick");
 
-    const Qt::KeyboardModifiers none;
     QTest::newRow("no key") << KeyStrokes{} << "91";
-    QTest::newRow("Shift") << KeyStrokes{{Qt::Key_Shift, none}} << "100";
+    QTest::newRow("Shift") << KeyStrokes{down(Qt::Key_Shift)} << "100";
     QTest::newRow("Shift then Ctrl")
-        << KeyStrokes{{Qt::Key_Shift, none}, {Qt::Key_Control, Qt::ShiftModifier}} << "100";
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Control, Qt::ShiftModifier)} << "100";
     QTest::newRow("Ctrl then Shift")
-        << KeyStrokes{{Qt::Key_Control, none}, {Qt::Key_Shift, Qt::ControlModifier}} << "91";
+        << KeyStrokes{down(Qt::Key_Control), down(Qt::Key_Shift, Qt::ControlModifier)} << "91";
     QTest::newRow("Shift then Alt")
-        << KeyStrokes{{Qt::Key_Shift, none}, {Qt::Key_Alt, Qt::ShiftModifier}} << "100";
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Alt, Qt::ShiftModifier)} << "100";
     QTest::newRow("Alt then Shift")
-        << KeyStrokes{{Qt::Key_Alt, none}, {Qt::Key_Shift, Qt::AltModifier}} << "91";
-    QTest::newRow("Ctrl") << KeyStrokes{{Qt::Key_Control, none}} << "91";
-    QTest::newRow("Alt") << KeyStrokes{{Qt::Key_Alt, none}} << "91";
+        << KeyStrokes{down(Qt::Key_Alt), down(Qt::Key_Shift, Qt::AltModifier)} << "91";
+    QTest::newRow("Ctrl") << KeyStrokes{down(Qt::Key_Control)} << "91";
+    QTest::newRow("Alt") << KeyStrokes{down(Qt::Key_Alt)} << "91";
     QTest::newRow("Shift then Right")
-        << KeyStrokes{{Qt::Key_Shift, none}, {Qt::Key_Right, Qt::ShiftModifier}} << "100";
+        << KeyStrokes{down(Qt::Key_Shift), down(Qt::Key_Right, Qt::ShiftModifier)} << "100";
 }
 
 void WeightPageTest::keyDownsBeforeAClick()
@@ -524,17 +473,17 @@ void WeightPageTest::keyDownsBeforeAClick()
     SpinEdit* field = find::seLR(page_);
     focusByClick(field);
     for (const KeyStroke& stroke : keyDowns)
-        sendKey(QEvent::KeyPress, stroke);
+        sendKey(stroke);
     clickArrow(field, true);
     QCOMPARE(field->text(), afterClick);
 
-    if (keyDowns.isEmpty())
+    if (keyDowns.empty())
         return;
     // Releasing the first key that went down brings the step back to 1, the others still held.
-    KeyStroke first = keyDowns.first();
+    Qt::KeyboardModifiers held = keyDowns.front().reported;
     for (const KeyStroke& stroke : keyDowns)
-        first.reported |= userinput::modifierOfKey(stroke.key);
-    sendKey(QEvent::KeyRelease, first);
+        held |= userinput::modifierOfKey(stroke.key);
+    sendKey(up(keyDowns.front().key, held));
     QCOMPARE(field->increment(), 1);
     clickArrow(field, true);
     QCOMPARE(field->text(), QString::number(afterClick.toInt() + 1));
@@ -559,36 +508,31 @@ void WeightPageTest::arrowKeyStepsBeforeTheKeyDownHandler()
 {
     SpinEdit* field = find::seLR(page_);
     focusByClick(field);
-    const KeyStroke shiftDown{Qt::Key_Shift, Qt::NoModifier};
-    const KeyStroke up{Qt::Key_Up, Qt::ShiftModifier};
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
 
     // The Shift key-down set the step to 10; the Up key steps with it.
-    sendKey(QEvent::KeyPress, shiftDown);
-    sendKey(QEvent::KeyPress, up);
+    sendKey(down(Qt::Key_Shift));
+    sendKey(down(Qt::Key_Up, shift));
     QCOMPARE(field->text(), QStringLiteral("100"));
     // Releasing Up set the step back to 1, and the next Up steps by 1 before its own key-down
     // sets 10 again.
-    sendKey(QEvent::KeyRelease, up);
+    sendKey(up(Qt::Key_Up, shift));
     QCOMPARE(field->increment(), 1);
-    sendKey(QEvent::KeyPress, up);
+    sendKey(down(Qt::Key_Up, shift));
     QCOMPARE(field->text(), QStringLiteral("101"));
     QCOMPARE(field->increment(), 10);
     // Held, the key repeats its key-down (the release of a repeat pair is no key going up).
-    sendKey(QEvent::KeyRelease, up, true);
-    sendKey(QEvent::KeyPress, up, true);
+    sendKey({QEvent::KeyRelease, Qt::Key_Up, shift, true});
+    sendKey(repeat(Qt::Key_Up, shift));
     QCOMPARE(field->text(), QStringLiteral("111"));
 
-    sendKey(QEvent::KeyRelease, up);
-    sendKey(QEvent::KeyRelease, {Qt::Key_Shift, Qt::ShiftModifier});
-    sendKey(QEvent::KeyPress, {Qt::Key_Down, Qt::NoModifier});
+    sendKey(up(Qt::Key_Up, shift));
+    sendKey(up(Qt::Key_Shift, shift));
+    sendKey(down(Qt::Key_Down));
     QCOMPARE(field->text(), QStringLiteral("110"));
-    sendKey(QEvent::KeyRelease, {Qt::Key_Down, Qt::NoModifier});
+    sendKey(up(Qt::Key_Down));
     // 120, 200, 170, 170 of 320: front 37.5 and rear 62.5 round away from zero.
-    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("320"));
-    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("38"));
-    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("63"));
-    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("53"));
-    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("53"));
+    QCOMPARE(ShownWeights(page_), (WeightTexts{"320", "38", "63", "53", "53"}));
 }
 
 void WeightPageTest::steppingStopsAtTheEnds_data()
@@ -639,12 +583,7 @@ void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
     QCOMPARE(errorBoxes_->seen()[0].icon, QMessageBox::Critical);
 
     QCOMPARE(find::seLFL(page_)->text(), QStringLiteral("-4"));
-    const Results shown = results();
-    QCOMPARE(shown.total, QStringLiteral("0"));
-    QCOMPARE(shown.front, QStringLiteral("60"));
-    QCOMPARE(shown.rear, QStringLiteral("40"));
-    QCOMPARE(shown.cross, QStringLiteral("60"));
-    QCOMPARE(shown.left, QStringLiteral("40"));
+    QCOMPARE(ShownWeights(page_), (WeightTexts{"0", "60", "40", "60", "40"}));
 
     // The program goes on: back in the window (the offscreen platform has no window manager to
     // hand the activation back once the box closes), leaving lifts -4 to 1, back to 5.
@@ -656,11 +595,7 @@ void WeightPageTest::zeroTotalShowsTheErrorBoxAndKeepsPercentages()
     QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("5"));
     // RF 3: 4, 2, 4, 2 of 6.
     typeInto(find::seRF(page_), QStringLiteral("3"));
-    QCOMPARE(find::eTotal(page_)->text(), QStringLiteral("6"));
-    QCOMPARE(find::eFront(page_)->text(), QStringLiteral("67"));
-    QCOMPARE(find::eRear(page_)->text(), QStringLiteral("33"));
-    QCOMPARE(find::eCross(page_)->text(), QStringLiteral("67"));
-    QCOMPARE(find::eLeft(page_)->text(), QStringLiteral("33"));
+    QCOMPARE(ShownWeights(page_), (WeightTexts{"6", "67", "33", "67", "33"}));
     QCOMPARE(errorBoxes_->seen().size(), std::size_t{1});
 }
 
