@@ -23,11 +23,10 @@ template <typename Root> WeightTexts ShownWeights(const Root& root)
             find::eCross(root)->text(), find::eLeft(root)->text()};
 }
 
-namespace QTest {
+// Found by QCOMPARE through the type's own namespace, so a failure prints both sides.
 inline char* toString(const WeightTexts& weights)
 {
     return QTest::toString(
         QStringLiteral("total %1, front %2, rear %3, cross %4, left %5")
             .arg(weights.total, weights.front, weights.rear, weights.cross, weights.left));
 }
-}  // namespace QTest
