@@ -5,7 +5,7 @@
 // Keys go out one event at a time with the modifiers X11 reports (those held before the key).
 // Expected texts are worked out by hand from EG 15, AG 60 (ratio 4), 5500 RPM and both tires at
 // 33 inches: the speed is 5500 / 4 * TC / 1056 = 1375 * TC / 1056 and the new ratio 4 * NTC / TC.
-//   TC 33 1/16:   speed 43.04966 "43.050",  new ratio 4 * 33 / 33.0625 = 3.99244 "3.992"
+//   TC 33 1/16:   speed 43.05013 "43.050",  new ratio 4 * 33 / 33.0625 = 3.99244 "3.992"
 //   TC 32 15/16:  speed 42.88737 "42.887",  new ratio 4 * 33 / 32.9375 = 4.00759 "4.008"
 //   TC 34:        speed 44.27083 "44.271",  new ratio 4 * 33 / 34 = 3.88235 "3.882"
 //   TC 32:        speed 41.66667 "41.667",  new ratio 4 * 33 / 32 = 4.125 "4.125"
