@@ -50,15 +50,13 @@
 #include "ui/Gear.h"
 #include "ui/StringGrid.h"
 
+using pdfreadback::kTableNames;
 using ui::TfGear;
 
 namespace {
 
 constexpr int kRows = calc::GearChart::kRows;
 constexpr int kColumns = calc::GearChart::kColumns;
-
-const QStringList kTableNames = {QStringLiteral("Gear ratio"), QStringLiteral("Speed in mph"),
-                                 QStringLiteral("Speed in km/h")};
 
 // Answers the next modal dialog of a kind, from a timer, as the user would: the answer gets the
 // dialog once it is shown. Modal dialogs run their own event loop inside the handler that opened

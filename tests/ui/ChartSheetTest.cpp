@@ -23,12 +23,10 @@
 #include "ui/ChartSheet.h"
 
 using pdfreadback::expectedRow;
+using pdfreadback::kTableNames;
 using pdfreadback::Word;
 
 namespace {
-
-const QStringList kTableNames = {QStringLiteral("Gear ratio"), QStringLiteral("Speed in mph"),
-                                 QStringLiteral("Speed in km/h")};
 
 report::ChartReport chartFor(const QString& newRatio, int engineTeeth, bool speeds)
 {

@@ -74,6 +74,10 @@ inline QStringList expectedRow(const calc::GearChart& chart, int row)
     return words;
 }
 
+// The names of the chart's tables, in the order a chart with speeds gives them.
+inline const QStringList kTableNames = {
+    QStringLiteral("Gear ratio"), QStringLiteral("Speed in mph"), QStringLiteral("Speed in km/h")};
+
 struct TableReadBack {
     int page = -1;  // where its name stands, from 0
     int lastPage = -1;
