@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -888,21 +889,21 @@ void ChartMenuTest::savedChartHasTheCommandLinesTexts()
 
 void ChartMenuTest::saveAndPrintKeysBelongToTheChartPage()
 {
-    // On the gear page, with the focus in seEG, the keys open nothing.
-    bool opened = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            opened = true;
-            modal->close();
-        }
-    });
-    watch.start(10);
+    // On the gear page, with the focus in seEG, the keys open nothing: a dialog either key opened
+    // would run inside the key's handler, answered there, or still stand when the key returns.
     const QString ratio = find::eRatio(window_)->text();
-    QTest::keyClick(find::seEG(window_)->editor(), Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(find::seEG(window_)->editor(), Qt::Key_P, Qt::ControlModifier);
-    QTest::qWait(100);
-    QVERIFY(!opened);
+    {
+        DialogAnswer<QDialog> dialog([](QDialog*) {});
+        QTest::keyClick(find::seEG(window_)->editor(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!dialog.answered());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+    {
+        DialogAnswer<QDialog> dialog([](QDialog*) {});
+        QTest::keyClick(find::seEG(window_)->editor(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!dialog.answered());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
     QCOMPARE(find::eRatio(window_)->text(), ratio);
     QCOMPARE(find::seEG(window_)->value(), 15);
     QCOMPARE(window_->page(), 2);
