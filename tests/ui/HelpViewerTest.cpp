@@ -86,6 +86,11 @@ QByteArray repeated(const QByteArray& unit, int times)
     return all;
 }
 
+// 6600 times "word " in a paragraph, 33007 characters with its tags: more than the 32768 after
+// which a slice ends before the next block at the document's level, so that a div after it begins
+// a slice of its own, which a paragraph after the div ends.
+QByteArray sliceOfItsOwn() { return "<p>" + repeated("word ", 6600) + "</p>"; }
+
 // Seeded, so that every run writes the same bytes; 4 MiB of them are no UTF-8.
 QByteArray randomBytes(qsizetype size)
 {
@@ -535,8 +540,9 @@ void HelpViewerTest::helpFileOfNoHelpShapeIsTold_data()
     QTest::newRow("a word of 513 characters")
         << helpWithBody("<p>" + QByteArray(513, 'x') + "</p>")
         << QStringLiteral("is no help file, it has a word of more than 512 characters.");
+    // 256 times two, and one.
     QTest::newRow("a word of 513 characters in bold and plain")
-        << helpWithBody("<p>" + repeated("<b>x</b>x", 257) + "</p>")
+        << helpWithBody("<p>" + repeated("<b>x</b>x", 256) + "<b>x</b></p>")
         << QStringLiteral("is no help file, it has a word of more than 512 characters.");
     QTest::newRow("a word of 513 no-break spaces")
         << helpWithBody("<p>" + repeated("&nbsp;", 513) + "</p>")
@@ -562,8 +568,11 @@ void HelpViewerTest::helpFileOfNoHelpShapeIsTold_data()
         << QStringLiteral(
                "is no help file, it holds more than 256 tables and lists in one "
                "element.");
+    // The div is a slice from its "<div>" to its "</div>": 5 + 13796 * 19 + 10 + 6 = 262145
+    // characters.
     QTest::newRow("262145 characters in one element")
-        << helpWithBody("<div>" + repeated("<p>words in it</p>\n", 13798) + "</div>")
+        << helpWithBody(sliceOfItsOwn() + "<div>" + repeated("<p>words in it</p>\n", 13796)
+                        + "<p>abc</p></div><p>end</p>")
         << QStringLiteral(
                "is no help file, it holds more than 262144 characters in one "
                "element.");
@@ -593,6 +602,8 @@ void HelpViewerTest::helpShapesThatAreShown_data()
     // title's heading.
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("a word of 512 characters") << "<p>" + QByteArray(512, 'x') + "</p>";
+    QTest::newRow("a word of 512 characters in bold and plain")
+        << "<p>" + repeated("<b>x</b>x", 256) + "</p>";
     QTest::newRow("lists nested 7 deep, 16 elements") << repeated("<ul><li>", 7) + "x";
     QTest::newRow("tables nested 2 deep") << repeated("<table><tr><td>", 2) + "x";
     // The end tags that HTML lets a file leave out nest nothing.
@@ -601,6 +612,11 @@ void HelpViewerTest::helpShapesThatAreShown_data()
     QTest::newRow("2000 unclosed table rows and cells")
         << "<table>" + repeated("<tr><td>x<td>y", 2000) + "</table>";
     QTest::newRow("8000 tables") << repeated("<table><tr><td>x</td></tr></table>", 8000);
+    // The div is a slice from its "<div>" to its "</div>": 5 + 13796 * 19 + 9 + 6 = 262144
+    // characters.
+    QTest::newRow("262144 characters in one element")
+        << sliceOfItsOwn() + "<div>" + repeated("<p>words in it</p>\n", 13796)
+               + "<p>ab</p></div><p>end</p>";
     QTest::newRow("a comment of a megabyte") << "<!-- " + QByteArray(1 << 20, '-') + " -->";
 }
 
