@@ -5,14 +5,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
 
 #include "tests/support/Controls.h"
+#include "tests/support/ErrorBoxWatcher.h"
 #include "ui/Gear.h"
 #include "ui/HelpViewer.h"
 #include "ui/SpeedButton.h"
@@ -41,23 +40,13 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // A missing or unreadable file is told in a modal box; answer it so the probe cannot hang.
-    QString complaint;
-    QTimer watch;
-    watch.setInterval(20);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            complaint = box->text();
-            box->done(0);
-        }
-    });
-    watch.start();
+    // A missing or unreadable file is told in a message box run inside the click; the watcher
+    // answers it there, so that the probe cannot hang, and has it once the click returns.
+    ErrorBoxWatcher boxes;
     QTest::mouseClick(find::SpeedButton2(windows.fGear), Qt::LeftButton);
-    QTest::qWait(100);
-    watch.stop();
-
-    if (!complaint.isEmpty()) {
-        std::printf("message box: %s\n", qPrintable(complaint));
+    if (!boxes.seen().empty()) {
+        for (const SeenErrorBox& box : boxes.seen())
+            std::printf("message box: %s\n", qPrintable(box.text));
         return 1;
     }
     auto* viewer = windows.fGear->findChild<QTextBrowser*>(QStringLiteral("helpViewer"));

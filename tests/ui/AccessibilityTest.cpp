@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -15,6 +14,7 @@
 
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
+#include "tests/support/ErrorBoxWatcher.h"
 #include "ui/About.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -461,20 +461,12 @@ void AccessibilityTest::functionKeysWithModifiersDoNothing()
 void AccessibilityTest::f1OpensHelp()
 {
     TfGear& w = *windows_.fGear;
-    QString complaint;
-    QTimer watch;
-    watch.setInterval(20);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            complaint = box->text();
-            box->done(0);
-        }
-    });
-    watch.start();
+    // A complaint about the help file comes in a message box run inside the key's handler; the
+    // watcher has answered it by the time the key returns.
+    ErrorBoxWatcher boxes;
     QTest::keyClick(keyTarget(&w), Qt::Key_F1);
-    QTest::qWait(50);
-    watch.stop();
-    QCOMPARE(complaint, QString());
+    for (const SeenErrorBox& box : boxes.seen())
+        QFAIL(qPrintable(QStringLiteral("A message box told: ") + box.text));
     QCOMPARE(w.helpFile(), QStringLiteral("pitwse.hlp"));
     auto* viewer = w.findChild<QTextBrowser*>(QStringLiteral("helpViewer"));
     QVERIFY(viewer);

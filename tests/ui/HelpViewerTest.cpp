@@ -1,10 +1,8 @@
 // The Help button and the help viewer: the help file found in the program's own folders and shown
 // at its contents, and every way the file can fail to be there, told in a message box after which
 // the program goes on.
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -12,9 +10,9 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include <functional>
 #include <random>
 
+#include "tests/support/ErrorBoxWatcher.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/HelpViewer.h"
@@ -24,39 +22,17 @@ using ui::TfGear;
 
 namespace {
 
-// What a message box showed before the test pressed its OK button.
-struct SeenMessage {
-    bool shown = false;
-    QString title;
-    QString text;
-};
-
-// Runs action, answering the first modal message box it opens by clicking OK, as a user would.
-SeenMessage answerMessageBox(const std::function<void()>& action)
+// The help tells what is wrong with its file in a message box it runs with exec(), inside the
+// click or call that asked for help; the watcher answers the box from there, so that once the
+// click returns, every box it brought is in the watcher's seen() and no box comes later.
+//
+// What the message boxes said, for a failure that expected none.
+QString toldTexts(const ErrorBoxWatcher& boxes)
 {
-    SeenMessage seen;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->done(0);
-    });
-    poll.start();
-    action();
-    // Give a box that was never opened a moment, so that a missing one is a plain failure.
-    QTest::qWait(50);
-    poll.stop();
-    return seen;
+    QStringList texts;
+    for (const SeenErrorBox& box : boxes.seen())
+        texts << box.text;
+    return texts.join(QLatin1Char('\n'));
 }
 
 void writeFile(const QString& path, const QByteArray& contents)
@@ -297,8 +273,10 @@ void HelpViewerTest::unusableHelpFileIsTold()
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pitwse.hlp")));
     openWindows({folder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
-    QVERIFY(seen.shown);
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    const SeenErrorBox& seen = boxes.seen().front();
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
     QVERIFY2(seen.text.contains(expected), qPrintable(seen.text));
     QVERIFY(seen.text.contains(QStringLiteral("pitwse.hlp")));
@@ -326,8 +304,10 @@ void HelpViewerTest::unreadableHelpFileIsTold()
     }
     openWindows({folder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
-    QVERIFY(seen.shown);
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    const SeenErrorBox& seen = boxes.seen().front();
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
     QVERIFY2(seen.text.startsWith(QStringLiteral("The help file pitwse.hlp could not be read")),
              qPrintable(seen.text));
@@ -358,8 +338,10 @@ void HelpViewerTest::nameWithFolderRefused()
     ui::Help help(fGear, {root.filePath(QStringLiteral("sub")), folder.path()});
     help.setFile(name);
 
-    const SeenMessage seen = answerMessageBox([&] { help.show(0); });
-    QVERIFY(seen.shown);
+    ErrorBoxWatcher boxes;
+    help.show(0);
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    const SeenErrorBox& seen = boxes.seen().front();
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
     QVERIFY2(seen.text.startsWith(QStringLiteral("The help file ")), qPrintable(seen.text));
     QVERIFY(!viewer());
@@ -408,12 +390,13 @@ void HelpViewerTest::searchOrder()
     prepare(secondFolder, second, "Second");
     openWindows({firstFolder.path(), secondFolder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
+    ErrorBoxWatcher boxes;
+    clickHelp();
     if (shown.isEmpty()) {
-        QVERIFY(seen.shown);
+        QCOMPARE(boxes.seen().size(), std::size_t(1));
         QVERIFY(!viewer());
     } else {
-        QVERIFY2(!seen.shown, qPrintable(seen.text));
+        QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
         QVERIFY(viewer());
         QCOMPARE(viewer()->windowTitle(), shown);
     }
@@ -518,8 +501,10 @@ void HelpViewerTest::oversizedHelpFileIsTold()
     }
     openWindows({folder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
-    QVERIFY(seen.shown);
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    const SeenErrorBox& seen = boxes.seen().front();
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
     QCOMPARE(seen.text, QStringLiteral("The help file pitwse.hlp is too large: %1 holds %2 bytes, "
                                        "more than the 4194304 bytes (4 MB) a help file may hold.")
@@ -588,8 +573,10 @@ void HelpViewerTest::helpFileOfNoHelpShapeIsTold()
     writeFile(path, contents);
     openWindows({folder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
-    QVERIFY(seen.shown);
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    const SeenErrorBox& seen = boxes.seen().front();
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
     QCOMPARE(seen.text, QStringLiteral("The help file pitwse.hlp could not be shown: %1 %2")
                             .arg(QDir::toNativeSeparators(path), told));
@@ -629,8 +616,9 @@ void HelpViewerTest::helpShapesThatAreShown()
               helpWithBody("<h1>Shaped</h1>" + body));
     openWindows({folder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
-    QVERIFY2(!seen.shown, qPrintable(seen.text));
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
     QVERIFY(viewer() && viewer()->isVisible());
     QCOMPARE(viewer()->windowTitle(), QStringLiteral("Shaped"));
     QVERIFY(viewer()->toPlainText().startsWith(QStringLiteral("Shaped")));
@@ -653,8 +641,9 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
     writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")), html.toUtf8());
     openWindows({folder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
-    QVERIFY2(!seen.shown, qPrintable(seen.text));
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
     auto* help = qobject_cast<ui::HelpViewer*>(viewer());
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->windowTitle(), QStringLiteral("Pitwise Help"));
@@ -722,11 +711,12 @@ void HelpViewerTest::slicesOpeningWithABlockAddNoBlankLine()
     writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")), html.toUtf8());
     openWindows({folder.path()});
 
-    const SeenMessage seen = answerMessageBox([this] { clickHelp(); });
-    QVERIFY2(!seen.shown, qPrintable(seen.text));
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
     auto* help = qobject_cast<ui::HelpViewer*>(viewer());
     QVERIFY(help && help->isVisible());
-    // Three slices arrive within a few turns of the event loop, perhaps before the box is gone.
+    // Three slices arrive within a few turns of the event loop after the click.
     QTRY_VERIFY_WITH_TIMEOUT(!help->isFilling(), 60000);
 
     const auto lines = [](const QString& text) {
