@@ -9,8 +9,6 @@
 // not an integer reads as the field's minimum, 1.
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,11 +18,11 @@
 #include <QtTest>
 
 #include <memory>
-#include <random>
 
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/HelpFiles.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
 #include "ui/Events.h"
@@ -414,30 +412,17 @@ void BadInputTest::unusableHelpFile()
     QFETCH(QString, message);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+    const QString path = helpfiles::pathIn(folder.path());
     if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
+        QVERIFY(helpfiles::makeFolder(path));
     } else if (kind == QLatin1String("large")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(50'000'000));
+        QVERIFY(helpfiles::writeSized(path, {}, 50'000'000));
     } else if (kind == QLatin1String("random")) {
-        // Seeded, so that every run writes the same bytes.
-        std::mt19937 generator(97);
-        QByteArray bytes(ui::kMaxHelpFileBytes, Qt::Uninitialized);
-        for (char& byte : bytes)
-            byte = char(generator() & 0xff);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY(helpfiles::write(path, helpfiles::randomBytes(ui::kMaxHelpFileBytes)));
     } else if (kind == QLatin1String("unreadable")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<html><head><title>Pitwise Help</title></head><body>text</body></html>");
-        file.close();
-        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        QFile probe(path);
-        if (probe.open(QIODevice::ReadOnly))
+        QVERIFY(helpfiles::writeUnreadable(
+            path, "<html><head><title>Pitwise Help</title></head><body>text</body></html>"));
+        if (helpfiles::readsAnyway(path))
             QSKIP("This user reads files without read permission (root).");
     }
     // A window of its own that looks for its help file there only.

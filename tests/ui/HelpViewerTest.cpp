@@ -10,9 +10,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include <random>
-
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/HelpFiles.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
 #include "ui/HelpViewer.h"
@@ -37,9 +36,7 @@ QString toldTexts(const ErrorBoxWatcher& boxes)
 
 void writeFile(const QString& path, const QByteArray& contents)
 {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(contents);
+    QVERIFY2(helpfiles::write(path, contents), qPrintable(path));
 }
 
 QByteArray helpWithTitle(const char* title)
@@ -66,16 +63,6 @@ QByteArray repeated(const QByteArray& unit, int times)
 // which a slice ends before the next block at the document's level, so that a div after it begins
 // a slice of its own, which a paragraph after the div ends.
 QByteArray sliceOfItsOwn() { return "<p>" + repeated("word ", 6600) + "</p>"; }
-
-// Seeded, so that every run writes the same bytes; 4 MiB of them are no UTF-8.
-QByteArray randomBytes(qsizetype size)
-{
-    std::mt19937 generator(20240611);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = char(generator() & 0xff);
-    return bytes;
-}
 
 }  // namespace
 
@@ -270,7 +257,7 @@ void HelpViewerTest::unusableHelpFileIsTold()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     if (makeFolder)
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pitwse.hlp")));
+        QVERIFY(helpfiles::makeFolder(helpfiles::pathIn(folder.path())));
     openWindows({folder.path()});
 
     ErrorBoxWatcher boxes;
@@ -294,14 +281,10 @@ void HelpViewerTest::unreadableHelpFileIsTold()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
-    writeFile(path, helpWithTitle("Unreadable"));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    {
-        QFile probe(path);
-        if (probe.open(QIODevice::ReadOnly))
-            QSKIP("This user can read files without read permission (running as root).");
-    }
+    const QString path = helpfiles::pathIn(folder.path());
+    QVERIFY(helpfiles::writeUnreadable(path, helpWithTitle("Unreadable")));
+    if (helpfiles::readsAnyway(path))
+        QSKIP("This user can read files without read permission (running as root).");
     openWindows({folder.path()});
 
     ErrorBoxWatcher boxes;
@@ -380,11 +363,11 @@ void HelpViewerTest::searchOrder()
     QTemporaryDir secondFolder;
     QVERIFY(firstFolder.isValid() && secondFolder.isValid());
     const auto prepare = [](const QTemporaryDir& folder, const QString& kind, const char* title) {
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+        const QString path = helpfiles::pathIn(folder.path());
         if (kind == QLatin1String("file"))
             writeFile(path, helpWithTitle(title));
         else if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkdir(path));
+            QVERIFY(helpfiles::makeFolder(path));
     };
     prepare(firstFolder, first, "First");
     prepare(secondFolder, second, "Second");
@@ -492,13 +475,8 @@ void HelpViewerTest::oversizedHelpFileIsTold()
     QFETCH(qint64, size);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(helpWithTitle("Oversized"));
-        QVERIFY(file.resize(size));
-    }
+    const QString path = helpfiles::pathIn(folder.path());
+    QVERIFY(helpfiles::writeSized(path, helpWithTitle("Oversized"), size));
     openWindows({folder.path()});
 
     ErrorBoxWatcher boxes;
@@ -519,7 +497,7 @@ void HelpViewerTest::helpFileOfNoHelpShapeIsTold_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("told");
     QTest::newRow("4 MiB of random bytes")
-        << randomBytes(ui::kMaxHelpFileBytes) << QStringLiteral("is not UTF-8 text.");
+        << helpfiles::randomBytes(ui::kMaxHelpFileBytes) << QStringLiteral("is not UTF-8 text.");
     QTest::newRow("Latin-1, not UTF-8")
         << helpWithBody("<p>caf\xe9</p>") << QStringLiteral("is not UTF-8 text.");
     QTest::newRow("a word of 513 characters")
@@ -569,7 +547,7 @@ void HelpViewerTest::helpFileOfNoHelpShapeIsTold()
     QFETCH(QString, told);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp"));
+    const QString path = helpfiles::pathIn(folder.path());
     writeFile(path, contents);
     openWindows({folder.path()});
 
@@ -612,8 +590,7 @@ void HelpViewerTest::helpShapesThatAreShown()
     QFETCH(QByteArray, body);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")),
-              helpWithBody("<h1>Shaped</h1>" + body));
+    writeFile(helpfiles::pathIn(folder.path()), helpWithBody("<h1>Shaped</h1>" + body));
     openWindows({folder.path()});
 
     ErrorBoxWatcher boxes;
@@ -638,7 +615,7 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
     const QString html = own.left(bodyStart + 1) + body.repeated(20) + own.mid(bodyEnd);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")), html.toUtf8());
+    writeFile(helpfiles::pathIn(folder.path()), html.toUtf8());
     openWindows({folder.path()});
 
     ErrorBoxWatcher boxes;
@@ -708,7 +685,7 @@ void HelpViewerTest::slicesOpeningWithABlockAddNoBlankLine()
                          + QStringLiteral("\n<p>The end.</p>\n</body></html>\n");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    writeFile(QDir(folder.path()).filePath(QStringLiteral("pitwse.hlp")), html.toUtf8());
+    writeFile(helpfiles::pathIn(folder.path()), html.toUtf8());
     openWindows({folder.path()});
 
     ErrorBoxWatcher boxes;
