@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "tests/support/Controls.h"
 #include "ui/About.h"
 #include "ui/Events.h"
 #include "ui/Gear.h"
@@ -41,7 +42,6 @@ private slots:
     void minimisedBoxComesBack();
 
 private:
-    QWidget* toolbarButton(const char* name) const;
     void clickAbout();
     // The design pixels at the screen's scale, 120 pixels per inch being the design's.
     static int scaled(int designPixels);
@@ -78,17 +78,7 @@ void AboutBoxTest::cleanup()
     fGear = nullptr;
 }
 
-QWidget* AboutBoxTest::toolbarButton(const char* name) const
-{
-    return fGear->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
-void AboutBoxTest::clickAbout()
-{
-    QWidget* about = toolbarButton("spHelp");
-    QVERIFY(about);
-    QTest::mouseClick(about, Qt::LeftButton);
-}
+void AboutBoxTest::clickAbout() { QTest::mouseClick(find::spHelp(fGear), Qt::LeftButton); }
 
 void AboutBoxTest::startsHidden() { QVERIFY(!box->isVisible()); }
 
@@ -279,9 +269,7 @@ void AboutBoxTest::mainWindowWorksWhileShown()
     clickAbout();
     QVERIFY(box->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QWidget* weight = toolbarButton("SpeedButton4");
-    QVERIFY(weight);
-    QTest::mouseClick(weight, Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
     QCOMPARE(fGear->page(), 0);
     QVERIFY(box->isVisible());
 }

@@ -56,8 +56,6 @@ private slots:
     void textReadsByPieces();
 
 private:
-    QWidget* control(const QString& name) const;
-
     ui::ProgramWindows windows_;
 };
 
@@ -79,14 +77,6 @@ void AccessibleFieldsTest::init()
 }
 
 void AccessibleFieldsTest::cleanup() { windows_ = ui::ProgramWindows(); }
-
-QWidget* AccessibleFieldsTest::control(const QString& name) const
-{
-    QWidget* found = windows_.fGear->findChild<QWidget*>(name);
-    if (found == nullptr)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 void AccessibleFieldsTest::spinEditsAreSpinBoxes_data()
 {
@@ -112,8 +102,7 @@ void AccessibleFieldsTest::spinEditsAreSpinBoxes()
     QFETCH(int, step);
     QFETCH(bool, editable);
 
-    auto* field = qobject_cast<ui::SpinEdit*>(control(name));
-    QVERIFY(field);
+    auto* field = find::control<ui::SpinEdit>(windows_.fGear, qPrintable(name));
     QAccessibleInterface* face = faceOf(field);
     QCOMPARE(face->role(), QAccessible::SpinBox);
     QAccessibleValueInterface* values = face->valueInterface();
@@ -177,7 +166,7 @@ void AccessibleFieldsTest::settingTheValueClamps()
     QFETCH(QString, text);
     QFETCH(QString, ratio);
 
-    auto* field = qobject_cast<ui::SpinEdit*>(control(name));
+    auto* field = find::control<ui::SpinEdit>(windows_.fGear, qPrintable(name));
     faceOf(field)->valueInterface()->setCurrentValue(wanted);
     QCOMPARE(field->text(), text);
     QCOMPARE(faceOf(field)->valueInterface()->currentValue().toInt(), text.toInt());
@@ -237,7 +226,7 @@ void AccessibleFieldsTest::actionsStepAsAClickDoes()
     QFETCH(QString, result);
     QFETCH(QString, resultText);
 
-    QObject* target = control(name);
+    QObject* target = find::control<QWidget>(windows_.fGear, qPrintable(name));
     if (arrows) {
         if (auto* spinEdit = qobject_cast<ui::SpinEdit*>(target))
             target = userinput::arrowsOf(spinEdit);
@@ -250,12 +239,12 @@ void AccessibleFieldsTest::actionsStepAsAClickDoes()
     QVERIFY(actions->actionNames().contains(action));
     actions->doAction(action);
 
-    QWidget* changed = control(field);
+    QWidget* changed = find::control<QWidget>(windows_.fGear, qPrintable(field));
     const QString shown = qobject_cast<ui::SpinEdit*>(changed)
                               ? qobject_cast<ui::SpinEdit*>(changed)->text()
                               : qobject_cast<QLineEdit*>(changed)->text();
     QCOMPARE(shown, text);
-    QWidget* resultControl = control(result);
+    QWidget* resultControl = find::control<QWidget>(windows_.fGear, qPrintable(result));
     const QString resultShown = qobject_cast<QLabel*>(resultControl)
                                     ? qobject_cast<QLabel*>(resultControl)->text()
                                     : qobject_cast<QLineEdit*>(resultControl)->text();
@@ -299,7 +288,7 @@ void AccessibleFieldsTest::programTextsAreReadOnly()
     QFETCH(QString, accessibleName);
     QFETCH(QString, text);
 
-    QAccessibleInterface* face = faceOf(control(name));
+    QAccessibleInterface* face = faceOf(find::control<QWidget>(windows_.fGear, qPrintable(name)));
     QCOMPARE(face->role(), QAccessible::EditableText);
     QCOMPARE(face->text(QAccessible::Name), accessibleName);
     QCOMPARE(face->text(QAccessible::Value), text);
@@ -335,14 +324,14 @@ void AccessibleFieldsTest::decimalLabelsReadWhatTheyShow()
     QFETCH(QString, before);
     QFETCH(QString, after);
 
-    QAccessibleInterface* face = faceOf(control(name));
+    QAccessibleInterface* face = faceOf(find::control<QWidget>(windows_.fGear, qPrintable(name)));
     QCOMPARE(face->role(), QAccessible::StaticText);
     QCOMPARE(face->text(QAccessible::Name), before + QStringLiteral(": 33.000"));
     QCOMPARE(allText(face), QStringLiteral("33.000"));
     QVERIFY(face->state().readOnly);
     QCOMPARE(face->editableTextInterface(), nullptr);
 
-    userinput::clickArrow(qobject_cast<ui::SpinButton*>(control(arrows)), true);
+    userinput::clickArrow(find::control<ui::SpinButton>(windows_.fGear, qPrintable(arrows)), true);
     QCOMPARE(face->text(QAccessible::Name), before + QStringLiteral(": ") + after);
     QCOMPARE(allText(face), after);
     QCOMPARE(face->text(QAccessible::Value), after);

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/HelpFiles.h"
 #include "ui/Events.h"
@@ -103,7 +104,6 @@ private slots:
 private:
     // Opens the program's windows afresh, their help looked for in those folders.
     void openWindows(const QStringList& helpSearchPath);
-    QWidget* toolbarButton(const char* name) const;
     QTextBrowser* viewer() const;
     void clickHelp();
 
@@ -138,22 +138,12 @@ void HelpViewerTest::openWindows(const QStringList& helpSearchPath)
     QVERIFY(QTest::qWaitForWindowExposed(fGear));
 }
 
-QWidget* HelpViewerTest::toolbarButton(const char* name) const
-{
-    return fGear->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
 QTextBrowser* HelpViewerTest::viewer() const
 {
     return fGear->findChild<QTextBrowser*>(QStringLiteral("helpViewer"));
 }
 
-void HelpViewerTest::clickHelp()
-{
-    QWidget* help = toolbarButton("SpeedButton2");
-    QVERIFY(help);
-    QTest::mouseClick(help, Qt::LeftButton);
-}
+void HelpViewerTest::clickHelp() { QTest::mouseClick(find::SpeedButton2(fGear), Qt::LeftButton); }
 
 void HelpViewerTest::helpButtonOpensContents()
 {
@@ -234,9 +224,7 @@ void HelpViewerTest::mainWindowWorksWhileHelpIsShown()
 {
     clickHelp();
     QVERIFY(viewer() && viewer()->isVisible());
-    QWidget* weight = toolbarButton("SpeedButton4");
-    QVERIFY(weight);
-    QTest::mouseClick(weight, Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
     QCOMPARE(fGear->page(), 0);
     QVERIFY(viewer()->isVisible());
 }
@@ -271,9 +259,7 @@ void HelpViewerTest::unusableHelpFileIsTold()
 
     // The program goes on.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QWidget* weight = toolbarButton("SpeedButton4");
-    QVERIFY(weight);
-    QTest::mouseClick(weight, Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
     QCOMPARE(fGear->page(), 0);
 }
 
@@ -627,7 +613,7 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
     QVERIFY(help->toPlainText().startsWith(QStringLiteral("Pitwise Help")));
     QVERIFY(help->isFilling());
 
-    QTest::mouseClick(toolbarButton("SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
     QCOMPARE(fGear->page(), 0);
     QVERIFY(help->isFilling());
 
