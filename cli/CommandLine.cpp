@@ -16,6 +16,9 @@
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
+#include "cli/DesignJson.h"
+#include "cli/Options.h"
+#include "cli/PlanCommands.h"
 #include "report/ChartExport.h"
 
 #ifndef PITWISE_VERSION
@@ -208,7 +211,7 @@ Arguments Split(std::span<const std::string_view> args)
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             split.help = true;
         } else if (arg == "--version") {
             split.version = true;
@@ -241,9 +244,10 @@ void ExpectCount(const Arguments& split, std::size_t fewest, std::size_t most,
     }
 }
 
+// --format json is for every command; the other forms and --speed are the chart's.
 void ExpectNoChartOptions(const Arguments& split)
 {
-    if (split.speed || split.format) {
+    if (split.speed || (split.format && split.format != "json")) {
         Fail(std::string(split.speed ? "--speed" : "--format") + " is for chart only, not "
              + std::string(split.words[0]));
     }
@@ -273,6 +277,8 @@ std::string Gear(const Arguments& split, char mark)
     calc::GearRecalculate(
         engineTeeth, axleTeeth, rpm, tire, newTire,
         [&](calc::GearText field, const std::string& text) { texts[field] = text; });
+    if (split.format == "json")
+        return GearJson(engineTeeth, axleTeeth, rpm, tire, newTire, texts);
     std::string out;
     Line(out, "Ratio", texts.at(calc::GearText::Ratio));
     Line(out, "Speed in mph", texts.at(calc::GearText::Speed));
@@ -303,6 +309,8 @@ std::string Weight(const Arguments& split)
     calc::WeightRecalculate(
         leftFront, rightFront, leftRear, rightRear,
         [&](calc::WeightText field, const std::string& text) { texts[field] = text; });
+    if (split.format == "json")
+        return WeightJson(leftFront, rightFront, leftRear, rightRear, texts);
     std::string out;
     for (const auto& [field, label] : kLabels)
         Line(out, label, texts.at(field));
@@ -316,7 +324,8 @@ std::string Chart(const Arguments& split, char mark)
              + Quoted(split.words[1]));
     }
     const bool csv = split.format == "csv";
-    if (split.format && !csv && split.format != "text") {
+    const bool json = split.format == "json";
+    if (split.format && !csv && !json && split.format != "text") {
         Fail("--format must be csv or text, not " + Quoted(*split.format));
     }
     report::ChartInputs inputs;
@@ -325,6 +334,8 @@ std::string Chart(const Arguments& split, char mark)
                                             ReadTire("TIRE", split.speed->second, mark)};
     }
     const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
+    if (json)
+        return ChartJson(chart, inputs);
     return csv ? report::Csv(chart) : report::PlainText(chart);
 }
 
@@ -345,8 +356,15 @@ private:
 
 std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
 {
+    if (NamesPlanCommand(args)) {
+        try {
+            return RunPlanCommand(args, regionalDecimalMark);
+        } catch (const OptionError& bad) {
+            Fail(bad.what());
+        }
+    }
     const Arguments split = Split(args);
-    if (split.help)
+    if (split.help || (!split.words.empty() && split.words[0] == "help"))
         return std::string(kHelp);
     if (split.version)
         return std::string(kVersion);
