@@ -35,7 +35,19 @@ constexpr std::string_view kHelp =
   pitwise weight LF RF LR RR               total and percentages, as on the Weight page
   pitwise chart [--speed RPM TIRE] [--format csv|text]
                                            the gear chart, as on the Chart page
-  pitwise --help                           this text
+  pitwise rollout EG AG TIRE [--rpm RPM]   rollout per engine revolution, and the speed with
+                                           one axle tooth more and one fewer
+  pitwise solve --engine EG --axle AG --tire TIRE
+          (--logged-rpm RPM --target-rpm RPM | --rpm RPM --speed-cap SPEED) [--count N]
+                                           the sprocket pairs nearest the ratio needed
+  pitwise balance LF RF LR RR [--unit lb|kg] [--minimum M [--fuel F]]
+          [--front P [--wheelbase L]] [--left P [--track T]] [--cross P]
+                                           shares to a tenth, and the ballast and where it goes
+  pitwise chain EG AG --centre LENGTH --pitch PITCH
+                                           the links of chain for a sprocket pair
+  pitwise tire --engine EG --axle AG --rpm RPM --speed SPEED [--tire TIRE]
+                                           the tire's rolling circumference at a logged speed
+  pitwise --help, pitwise -h, pitwise help this text
   pitwise --version                        the program's version
 
 Arguments:
@@ -46,10 +58,20 @@ Arguments:
                such as 33.0625, or the tire field's own text in quotes, such as "33 1/16" or "33"
   NEWTIRE      the new tire circumference, as TIRE; the same as TIRE when left out
   LF RF LR RR  corner weights: left front, right front, left rear, right rear; 1 to 999
+               (balance: decimals from 0 to 9999.9, more than 0 in all)
+  LENGTH       a number and its unit, mm, cm, m or in: 838mm, 83.8cm, 33.5in; for rollout,
+               solve and tire, TIRE may also be such a length
+  SPEED        a number and its unit, mph or kmh: 35mph, 56kmh
+  PITCH        219 (7.774 mm), 35 (3/8 in), 420 (1/2 in), or a LENGTH
+  M F L T      plain numbers: M and F weights in the --unit, L and T in one length unit
+  P            a percentage, more than 0 and less than 100
 
 Options:
   --speed RPM TIRE    add the road speed of every sprocket pair at RPM on TIRE, in mph and km/h
   --format csv|text   the chart as CSV or as aligned plain text (the default)
+  --format json       any command's results as one JSON object; solve also takes csv
+  --units metric      rollout, solve, balance, chain and tire lead with mm, km/h and kg
+  --diameter          rollout, solve and tire read TIRE as a diameter (C = pi x D)
   --decimal-mark C    the decimal mark of the results instead of the regional one; TIRE takes
                       it as well as "."
 
