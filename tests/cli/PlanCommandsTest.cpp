@@ -325,7 +325,7 @@ const BadCase kBadCases[] = {
     {"Front_out_of_range",
      {"balance", "55", "65", "85", "95", "--minimum", "320", "--front", "100"},
      "--front must be a percentage more than 0 and less than 100, not '100'"},
-    {"Left_just_under_a_hundred_is_read_whole",
+    {"Left_100_0",
      {"balance", "55", "65", "85", "95", "--minimum", "320", "--left", "100.0"},
      "--left must be a percentage more than 0 and less than 100, not '100.0'"},
     {"Fuel_without_minimum",
