@@ -42,9 +42,16 @@ QVariant Optional(const std::optional<std::int32_t>& value)
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
 }
 
+// An empty text is stored as an empty text: the columns take no NULL, which a null QString binds
+// as.
+QVariant Text(const QString& text)
+{
+    return text.isNull() ? QVariant(QLatin1String("")) : QVariant(text);
+}
+
 QString DateText(const QDateTime& when)
 {
-    return when.isValid() ? when.toUTC().toString(Qt::ISODate) : QString();
+    return when.isValid() ? when.toUTC().toString(Qt::ISODate) : QStringLiteral("");
 }
 
 // What the book keeps of a date: the second, in UTC.
@@ -70,13 +77,13 @@ QVariantList ColumnValues(const Setup& setup)
             setup.rightFront,
             setup.leftRear,
             setup.rightRear,
-            setup.track,
-            setup.session,
+            Text(setup.track),
+            Text(setup.session),
             DateText(setup.when),
-            setup.kartClass,
-            setup.driver,
-            setup.notes,
-            setup.kart,
+            Text(setup.kartClass),
+            Text(setup.driver),
+            Text(setup.notes),
+            Text(setup.kart),
             Optional(setup.airTemperature),
             Optional(setup.trackTemperature),
             Optional(setup.pressureLeftFront),
@@ -171,7 +178,7 @@ void InsertExtras(Connection& connection, SetupId id, const Setup& setup)
     for (auto entry = setup.extra.cbegin(); entry != setup.extra.cend(); ++entry) {
         connection.run(QStringLiteral("INSERT INTO setup_extra (setup_id, extra_key, extra_value)"
                                       " VALUES (?, ?, ?)"),
-                       {id, entry.key(), entry.value()});
+                       {id, Text(entry.key()), Text(entry.value())});
     }
 }
 
@@ -229,7 +236,12 @@ void CheckFileHeader(const QString& path)
         FailFile(path, QStringLiteral("is not a set-up book and is left as it is"));
     const auto userVersion = qFromBigEndian<qint32>(header.constData() + kUserVersionOffset);
     const auto applicationId = qFromBigEndian<qint32>(header.constData() + kApplicationIdOffset);
-    if (applicationId != detail::kApplicationId)
+    // A new book's first pages may still be only in its -wal file, its header not yet marked;
+    // SQLite, which reads the -wal file too, has the last word on such a file.
+    constexpr qsizetype kWriteVersionOffset = 18;
+    const bool walPending =
+        header[kWriteVersionOffset] == 2 && QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    if (applicationId != detail::kApplicationId && !(applicationId == 0 && walPending))
         FailFile(path, QStringLiteral("is not a set-up book and is left as it is"));
     if (userVersion > detail::kSchemaVersion) {
         FailFile(path, QStringLiteral("was written by a newer Pitwise (schema %1; this one reads "
@@ -341,6 +353,10 @@ void Book::makeReady()
         FailFile(path, QStringLiteral("cannot be made: its folder %1 cannot be made").arg(folder));
     try {
         connection_->open();
+        if (!existed) {
+            connection_->run(
+                QStringLiteral("PRAGMA application_id = %1").arg(detail::kApplicationId));
+        }
         // WAL: readers never wait for a writer, and a commit is one append to the -wal file.
         connection_->run(QStringLiteral("PRAGMA journal_mode = WAL"));
         Upgrade(*connection_);

@@ -1,7 +1,10 @@
 #include "book/Connection.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QVariant>
+
+#include <unistd.h>
 
 #include <utility>
 
@@ -22,6 +25,12 @@ QString NextConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("pitwise-book-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// access() rather than the permission bits: it also tells a read-only mount, even to root.
+bool FolderIsWritable(const QString& file)
+{
+    return ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK) == 0;
 }
 
 QString DriverText(const QSqlError& error)
@@ -104,6 +113,12 @@ QSqlQuery Connection::run(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(QSqlDatabase::database(name_, false));
     query.setForwardOnly(true);
+    // A statement without values runs as it is: PostgreSQL cannot prepare BEGIN, SET or COMMIT.
+    if (values.isEmpty()) {
+        if (!query.exec(sql))
+            fail(query.lastError());
+        return query;
+    }
     if (!query.prepare(sql))
         fail(query.lastError());
     for (const QVariant& value : values)
@@ -141,6 +156,9 @@ void Connection::fail(const QSqlError& error) const
         fail(QStringLiteral("could not be used: %1").arg(DriverText(error)));
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric) & 0xFF;
+    if ((code == kSqliteCantOpen || code == kSqliteReadOnly) && !FolderIsWritable(location_.path)) {
+        fail(QStringLiteral("cannot be written: its folder is read-only; nothing was changed"));
+    }
     switch (numeric ? code : 0) {
     case kSqliteBusy:
     case kSqliteLocked:
