@@ -396,7 +396,8 @@ QString Results(const BookArguments& split)
         ExpectNoInputs(split);
         ExpectWords(split, 1, 1, "one FILE");
         const QByteArray bytes = ReadFile(split.words[0]);
-        const bool csv = split.format ? *split.format == Format::Csv : !LooksLikeJson(bytes);
+        // The file tells its own form; --format is for what import writes.
+        const bool csv = !LooksLikeJson(bytes);
         try {
             toImport = csv ? book::FromCsv(bytes) : book::FromJson(bytes);
         } catch (const book::ExchangeError& error) {
