@@ -109,11 +109,13 @@ signals:
 private:
     explicit Book(std::unique_ptr<detail::Connection> connection);
 
-    // Makes the file or the tables on the first change; true once they are there.
+    // Whether the file or the tables are there, looking again while they were not.
+    bool isReady() const;
+    // Makes the file or the tables on the first change.
     void makeReady();
 
     std::unique_ptr<detail::Connection> connection_;
-    bool ready_ = false;
+    mutable bool ready_ = false;
 };
 
 }  // namespace book

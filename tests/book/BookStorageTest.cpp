@@ -101,6 +101,17 @@ TEST_P(BookChanges, NothingIsMadeBeforeTheFirstSave)
     EXPECT_EQ(book->list().size(), 1);
 }
 
+TEST_P(BookChanges, ABookMadeElsewhereAfterOpeningIsSeen)
+{
+    const QString location = freshLocation();
+    const auto early = Book::open(location);
+    EXPECT_TRUE(early->list().isEmpty());
+    const auto id = Book::open(location)->add(book::Setup{});
+    EXPECT_EQ(early->list().size(), 1);
+    EXPECT_EQ(early->get(id), WithId(book::Setup{}, id));
+    EXPECT_GT(early->add(book::Setup{}), id);
+}
+
 TEST_P(BookChanges, ListIsNewestFirstAndSearchLooksAtTrackSessionDriverAndNotes)
 {
     const auto book = freshBook();
