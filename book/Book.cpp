@@ -516,6 +516,12 @@ ImportOutcome Book::importSetups(const QList<Setup>& setups)
     makeReady();
     const ImportOutcome outcome = connection_->inTransaction(true, [&] {
         ImportOutcome result;
+        if (connection_->engine() == Engine::Postgres) {
+            // Two laptops importing the same file at once: the second waits and finds them there.
+            // (SQLite's BEGIN IMMEDIATE already lets one writer in at a time.)
+            connection_->run(QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
+                             {QVariant::fromValue<qint64>(detail::kApplicationId + 1)});
+        }
         for (const Setup& setup : stored) {
             if (HoldsSameContent(*connection_, setup))
                 ++result.alreadyThere;
