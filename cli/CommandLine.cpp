@@ -16,6 +16,7 @@
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
+#include "cli/BookCommand.h"
 #include "cli/DesignJson.h"
 #include "cli/Options.h"
 #include "cli/PlanCommands.h"
@@ -47,6 +48,8 @@ constexpr std::string_view kHelp =
                                            the links of chain for a sprocket pair
   pitwise tire --engine EG --axle AG --rpm RPM --speed SPEED [--tire TIRE]
                                            the tire's rolling circumference at a logged speed
+  pitwise book list|show|add|diff|delete|export|import ... [--book PATH|URL]
+                                           the set-up book; pitwise book --help tells more
   pitwise --help, pitwise -h, pitwise help this text
   pitwise --version                        the program's version
 
@@ -424,6 +427,8 @@ std::optional<int> Run(std::span<const std::string_view> args, char regionalDeci
 {
     if (AsksForWindow(args))
         return std::nullopt;
+    if (args[0] == "book")
+        return RunBook(args.subspan(1), out, err);
     std::string results;
     try {
         results = Results(args, regionalDecimalMark);
