@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include "tests/support/Controls.h"
@@ -26,6 +28,22 @@ void pointTo(QWidget* widget, QPoint pos = {})
 {
     QTest::mouseMove(widget, pos.isNull() ? widget->rect().center() : pos);
 }
+
+// Returns once a precise timer of ms, started now, has fired. The controller's pause is a precise
+// timer too, and Qt fires timers that fall due in the order they fall due, so after waiting out
+// a whole pause begun after the pointer's last move, a hint the controller was going to show is
+// already up: checking that none is shows that none will come.
+void waitOut(int ms)
+{
+    QTimer witness;
+    witness.setSingleShot(true);
+    witness.setTimerType(Qt::PreciseTimer);
+    QSignalSpy fired(&witness, &QTimer::timeout);
+    witness.start(ms);
+    QVERIFY(fired.wait(ms + 5000));
+}
+
+void waitOutAPause() { waitOut(HintController::kHintPauseMs); }
 
 }  // namespace
 
@@ -98,7 +116,8 @@ void HintTest::showsAfterThePointerRestsOnTheControl()
     clock.start();
     pointTo(hinted_);
     QVERIFY(!hintShown());
-    QTest::qWait(300);
+    // Half-way through the pause, still nothing.
+    waitOut(HintController::kHintPauseMs / 2);
     QVERIFY(!hintShown());
     QTRY_VERIFY_WITH_TIMEOUT(hintShown(), 3000);
     // Never before the pause has passed (a lower bound, not a speed).
@@ -142,7 +161,9 @@ void HintTest::hasNoTimeOut()
 {
     pointTo(hinted_);
     QTRY_VERIFY_WITH_TIMEOUT(hintShown(), 3000);
-    QTest::qWait(6000);
+    // Here the waiting is what is tested: still there past the ten seconds after which tool tips
+    // commonly go.
+    QTest::qWait(10500);
     QVERIFY(hintShown());
 }
 
@@ -152,7 +173,7 @@ void HintTest::goesWhenThePointerLeaves()
     QTRY_VERIFY_WITH_TIMEOUT(hintShown(), 3000);
     pointTo(window_, {250, 180});
     QVERIFY(!hintShown());
-    QTest::qWait(1200);
+    waitOutAPause();
     QVERIFY(!hintShown());
 }
 
@@ -164,7 +185,7 @@ void HintTest::goesOnAMousePressAndStaysAway()
     QVERIFY(!hintShown());
     // Resting on the same control again brings nothing back until the pointer goes elsewhere.
     pointTo(hinted_, hinted_->rect().center() + QPoint(3, 0));
-    QTest::qWait(1200);
+    waitOutAPause();
     QVERIFY(!hintShown());
     pointTo(window_, {250, 180});
     pointTo(hinted_);
@@ -177,7 +198,7 @@ void HintTest::goesOnAKey()
     QTRY_VERIFY_WITH_TIMEOUT(hintShown(), 3000);
     QTest::keyClick(hinted_, Qt::Key_X);
     QVERIFY(!hintShown());
-    QTest::qWait(1200);
+    waitOutAPause();
     QVERIFY(!hintShown());
 }
 
@@ -194,7 +215,7 @@ void HintTest::aChildShowsItsControlsHint()
 void HintTest::aControlWithoutHintShowsNone()
 {
     pointTo(plain_);
-    QTest::qWait(1200);
+    waitOutAPause();
     QVERIFY(!hintShown());
 }
 
