@@ -78,6 +78,8 @@ namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20240611;
 constexpr int kDefaultActions = 10000;
+// Far beyond any run worth waiting for, and well within an int.
+constexpr std::uint32_t kMostActions = 100'000'000;
 constexpr int kFailuresReported = 20;
 constexpr int kActionsRemembered = 12;
 
@@ -86,11 +88,32 @@ const char* const kFractions[17] = {" ",   "1/16",  "1/8", "3/16",  "1/4", "5/16
                                     "3/8", "7/16",  "1/2", "9/16",  "5/8", "11/16",
                                     "3/4", "13/16", "7/8", "15/16", " "};
 
-std::uint32_t environmentNumber(const char* name, std::uint32_t fallback)
+// A setting of the run, as given in the environment: a decimal number from lowest to highest, or
+// the fallback when the variable is not set. Anything else is refused with error, never wrapped or
+// replaced by the fallback, so that the run is always the one asked for.
+struct StormSetting {
+    std::uint32_t value = 0;
+    QString error;
+};
+
+StormSetting environmentNumber(const char* name, std::uint32_t fallback, std::uint32_t lowest,
+                               std::uint32_t highest)
 {
-    bool ok = false;
-    const std::uint32_t value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
+    if (!qEnvironmentVariableIsSet(name))
+        return {fallback, {}};
+    const QString text = qEnvironmentVariable(name);
+    const bool digitsOnly =
+        !text.isEmpty() && text.size() <= 10
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const qulonglong value = digitsOnly ? text.toULongLong() : 0;
+    if (!digitsOnly || value < lowest || value > highest) {
+        return {0, QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
+                       .arg(QLatin1StringView(name))
+                       .arg(lowest)
+                       .arg(highest)
+                       .arg(text)};
+    }
+    return {std::uint32_t(value), {}};
 }
 
 struct Percentages {
@@ -1919,8 +1942,16 @@ void StormTest::cleanup()
 
 void StormTest::randomUserActionsKeepTheWindowConsistent()
 {
-    const std::uint32_t seed = environmentNumber("PITWISE_STORM_SEED", kDefaultSeed);
-    const int actions = int(environmentNumber("PITWISE_STORM_ACTIONS", kDefaultActions));
+    const StormSetting seedSetting =
+        environmentNumber("PITWISE_STORM_SEED", kDefaultSeed, 0, UINT32_MAX);
+    const StormSetting actionsSetting =
+        environmentNumber("PITWISE_STORM_ACTIONS", kDefaultActions, 1, kMostActions);
+    for (const StormSetting& setting : {seedSetting, actionsSetting}) {
+        if (!setting.error.isEmpty())
+            QFAIL(qPrintable(setting.error));
+    }
+    const std::uint32_t seed = seedSetting.value;
+    const int actions = int(actionsSetting.value);
     qInfo().noquote()
         << QStringLiteral("storm: seed %1 (PITWISE_STORM_SEED), %2 actions (PITWISE_STORM_ACTIONS)")
                .arg(seed)
