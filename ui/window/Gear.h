@@ -50,7 +50,7 @@ public:
     // rule and the layout (tests pass 1024 x 768 or 640 x 480); without it the program's screen's
     // size is used. helpSearchPath: where the Help button looks for the help file.
     explicit TfGear(std::optional<QSize> screenSize = std::nullopt,
-                    QStringList helpSearchPath = HelpSearchPath(), QWidget* parent = nullptr);
+                    QStringList helpSearchPath = help::HelpSearchPath(), QWidget* parent = nullptr);
     ~TfGear() override;
 
     bool shiftHeld() const { return shiftHeld_; }
