@@ -30,6 +30,11 @@ HelpText ReadHelpText(QIODevice& file, const QString& name, const QString& shown
                                "(4 MB) a help file may hold.")
                     .arg(name, shownPath)
                     .arg(kMaxHelpFileBytes)};
+    if (bytes.trimmed().isEmpty())
+        return {{},
+                {},
+                QStringLiteral("The help file %1 could not be shown: %2 is empty.")
+                    .arg(name, shownPath)};
     QStringDecoder utf8(QStringDecoder::Utf8);
     HelpText text;
     text.html = utf8.decode(bytes);
@@ -106,8 +111,8 @@ HelpText ReadHelpFile(const QStringList& searchPath, const QString& name)
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly)) {
             if (fault.isEmpty())
-                fault = QStringLiteral("The help file %1 could not be read: %2.")
-                            .arg(name, file.errorString());
+                fault = QStringLiteral("The help file %1 could not be read: %2: %3.")
+                            .arg(name, shownPath, file.errorString());
             continue;
         }
         HelpText text = ReadHelpText(file, name, shownPath);

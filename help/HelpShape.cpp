@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -33,11 +34,9 @@ bool isOneOf(QStringView name, std::initializer_list<std::u16string_view> names)
     return false;
 }
 
-bool isVoidElement(QStringView name)
-{
-    return isOneOf(name, {u"area", u"base", u"br", u"col", u"embed", u"hr", u"img", u"input",
-                          u"link", u"meta", u"param", u"source", u"track", u"wbr"});
-}
+// The elements the text browser's parser gives no children: any other, known or not, holds what
+// follows it until it is closed, whatever HTML says of it.
+bool isVoidElement(QStringView name) { return isOneOf(name, {u"br", u"hr", u"img", u"meta"}); }
 
 // Where a word and a paragraph end.
 bool isBlockElement(QStringView name)
@@ -53,14 +52,35 @@ bool isBlockElement(QStringView name)
 
 bool isSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
 
-// The open elements as the text browser's parser sees them, near enough: the end tags that HTML
-// lets a file leave out are implied as the parser implies them, so that a file of unclosed
-// paragraphs or list items does not count as nested.
+// The elements a new element may stand in; any other it is placed after, in the nearest element
+// up that may hold it (at the top when none may).
+bool isAllowedIn(QStringView name, QStringView parent)
+{
+    if (isOneOf(name, {u"dd", u"dt"}))
+        return parent == u"dl";
+    if (name == u"tr")
+        return isOneOf(parent, {u"table", u"thead", u"tbody", u"tfoot"});
+    if (isOneOf(name, {u"td", u"th"}))
+        return parent == u"tr";
+    if (isOneOf(name, {u"thead", u"tbody", u"tfoot", u"caption"}))
+        return parent == u"table";
+    if (name == u"body")
+        return parent != u"head";
+    return true;
+}
+
+// The open elements as the text browser's parser builds them, by its rules: a new element goes
+// into the element last opened, except that a paragraph opened in a paragraph (through inline
+// elements only) and a list item opened straight in a list item go beside it, and that an element
+// that may stand only in some (a row in a table, a cell in a row) goes into the nearest of those up
+// the line; a cell outside any row, and a row outside any table, get the table and row the parser
+// adds for them. An end tag closes the nearest open element of its name and all within it; one
+// with no open element of its name does nothing.
 class OpenElements {
 public:
     qsizetype depth() const { return names_.size(); }
     int tables() const { return tables_; }
-    // The tables and lists opened so far.
+    // The tables and lists opened so far, those the parser adds included.
     int structuresOpened() const { return structuresOpened_; }
     bool onlyDocumentLevel() const
     {
@@ -71,23 +91,30 @@ public:
         return true;
     }
 
-    void open(const QString& name)
+    // Opens the element, or for one that holds nothing, only places it.
+    void open(const QString& name, bool holdsNothing)
     {
-        if (name == u"li")
-            closeWithin({u"li"}, {u"ul", u"ol", u"table"});
-        else if (name == u"dt" || name == u"dd")
-            closeWithin({u"dt", u"dd"}, {u"dl", u"table"});
-        else if (name == u"tr")
-            closeWithin({u"tr"}, {u"table"});
-        else if (name == u"td" || name == u"th")
-            closeWithin({u"td", u"th"}, {u"tr", u"table"});
-        else if (isBlockElement(name))
-            closeWithin({u"p"}, {u"td", u"th", u"li", u"dd", u"dt", u"table", u"blockquote"});
-        names_.append(name);
-        if (name == u"table")
-            ++tables_;
-        if (isOneOf(name, {u"table", u"ul", u"ol", u"dl"}))
-            ++structuresOpened_;
+        if (name == u"td" && !names_.contains(QStringLiteral("tr"))) {
+            push(QStringLiteral("table"));
+            push(QStringLiteral("tr"));
+        } else if (name == u"tr" && !names_.contains(QStringLiteral("table"))) {
+            push(QStringLiteral("table"));
+        }
+        qsizetype parent = names_.size() - 1;
+        if (name == u"p") {
+            qsizetype block = parent;
+            while (block >= 0 && !isBlockElement(names_.at(block)))
+                --block;
+            if (block >= 0 && names_.at(block) == u"p")
+                parent = block;
+        }
+        if (parent >= 0 && names_.at(parent) == name && isOneOf(name, {u"p", u"li"}))
+            --parent;
+        while (parent >= 0 && !isAllowedIn(name, names_.at(parent)))
+            --parent;
+        popTo(parent + 1);
+        if (!holdsNothing)
+            push(name);
     }
 
     void close(const QString& name)
@@ -101,17 +128,13 @@ public:
     }
 
 private:
-    void closeWithin(std::initializer_list<std::u16string_view> closed,
-                     std::initializer_list<std::u16string_view> boundaries)
+    void push(const QString& name)
     {
-        for (qsizetype k = names_.size() - 1; k >= 0; --k) {
-            if (isOneOf(names_.at(k), closed)) {
-                popTo(k);
-                return;
-            }
-            if (isOneOf(names_.at(k), boundaries))
-                return;
-        }
+        names_.append(name);
+        if (name == u"table")
+            ++tables_;
+        if (isOneOf(name, {u"table", u"ul", u"ol", u"dl"}))
+            ++structuresOpened_;
     }
 
     void popTo(qsizetype k)
@@ -128,12 +151,182 @@ private:
     int structuresOpened_ = 0;
 };
 
+// A tag read as the text browser's parser reads it. Every "<" opens one; after it and any blanks
+// come "!" (a comment to "-->", or a declaration to ">"), "/" (an end tag) or the element's name.
+// A name or an attribute's name or value is a word: in double quotes (entities read), in single
+// quotes (a quote after a backslash does not end it), or else up to a blank, "<", "=", ">" or
+// "/>". Attributes are read only after a blank that follows the name, and a quote counts only
+// where a word begins; then the tag runs to the next ">", and a "/" anywhere in that last stretch
+// closes the element at once.
+//   <b-x>            ->  an element named "b-x", which </b> does not close
+//   <b x'>           ->  an element "b" with an attribute named "x'": no quoted text follows
+//   <b x='a>b'>      ->  one tag: the quoted value holds the first ">"
+//   < &#98;>         ->  an element "b"
+struct Tag {
+    enum class Kind { Open, Close, Skipped };
+    Kind kind = Kind::Skipped;
+    QString name;
+    bool closedAtOnce = false;
+    // Just after the tag.
+    qsizetype end = 0;
+};
+
+class TagReader {
+public:
+    explicit TagReader(const QString& html) : html_(html), size_(html.size()) {}
+
+    // The tag whose "<" is at start.
+    Tag read(qsizetype start)
+    {
+        pos_ = start + 1;
+        skipBlanks();
+        Tag tag;
+        if (at(u'!')) {
+            ++pos_;
+            if (at(u'-') && pos_ + 1 < size_ && html_.at(pos_ + 1) == u'-') {
+                const qsizetype end = html_.indexOf(QLatin1String("-->"), pos_ + 2);
+                tag.end = end < 0 ? size_ : end + 3;
+            } else {
+                skipPast(u'>');
+                tag.end = pos_;
+            }
+            return tag;
+        }
+        if (at(u'/')) {
+            ++pos_;
+            tag.kind = Tag::Kind::Close;
+            tag.name = word().toLower().trimmed();
+            skipPast(u'>');
+            tag.end = pos_;
+            return tag;
+        }
+        tag.kind = Tag::Kind::Open;
+        tag.name = word().toLower();
+        if (pos_ < size_ && html_.at(pos_).isSpace())
+            skipAttributes();
+        while (pos_ < size_ && html_.at(pos_) != u'>') {
+            if (html_.at(pos_) == u'/')
+                tag.closedAtOnce = true;
+            ++pos_;
+        }
+        tag.end = std::min(pos_ + 1, size_);
+        return tag;
+    }
+
+private:
+    bool at(QChar c) const { return pos_ < size_ && html_.at(pos_) == c; }
+
+    void skipBlanks()
+    {
+        while (pos_ < size_ && html_.at(pos_).isSpace()
+               && html_.at(pos_) != QChar::ParagraphSeparator)
+            ++pos_;
+    }
+
+    void skipPast(QChar c)
+    {
+        while (pos_ < size_ && html_.at(pos_++) != c) {
+        }
+    }
+
+    void skipAttributes()
+    {
+        while (pos_ < size_) {
+            skipBlanks();
+            if (at(u'>') || at(u'/'))
+                return;
+            if (word().isEmpty())
+                return;
+            skipBlanks();
+            if (at(u'=')) {
+                ++pos_;
+                skipBlanks();
+                word();
+            }
+        }
+    }
+
+    // A numeric entity (&#98; &#x62;) as the character it names; any other "&" as itself. Only
+    // a number can name a letter, and so make a name another element's; a named entity kept as
+    // written matches an end tag only where the parser's reading matches too.
+    QString entity()
+    {
+        const qsizetype semicolon = html_.indexOf(u';', pos_);
+        if (semicolon > pos_ + 1 && semicolon - pos_ <= 9 && html_.at(pos_ + 1) == u'#') {
+            QStringView digits = QStringView(html_).mid(pos_ + 2, semicolon - pos_ - 2);
+            int base = 10;
+            if (!digits.isEmpty() && digits.front().toLower() == u'x') {
+                digits = digits.mid(1);
+                base = 16;
+            }
+            bool ok = false;
+            const uint code = digits.toUInt(&ok, base);
+            const bool blank =
+                std::any_of(digits.begin(), digits.end(), [](QChar c) { return c.isSpace(); });
+            if (ok && !blank && code <= 0x10FFFF) {
+                pos_ = semicolon + 1;
+                return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+            }
+        }
+        ++pos_;
+        return QStringLiteral("&");
+    }
+
+    QString word()
+    {
+        QString word;
+        if (at(u'"')) {
+            ++pos_;
+            while (pos_ < size_) {
+                const QChar c = html_.at(pos_);
+                if (c == u'"') {
+                    ++pos_;
+                    break;
+                }
+                if (c == u'&') {
+                    word += entity();
+                } else {
+                    word += c;
+                    ++pos_;
+                }
+            }
+        } else if (at(u'\'')) {
+            ++pos_;
+            while (pos_ < size_) {
+                const QChar c = html_.at(pos_++);
+                if (c == u'\'' && html_.at(pos_ - 2) != u'\\')
+                    break;
+                word += c;
+            }
+        } else {
+            while (pos_ < size_) {
+                const QChar c = html_.at(pos_);
+                if (c == u'>' || c == u'<' || c == u'=' || c.isSpace()
+                    || (c == u'/' && pos_ + 1 < size_ && html_.at(pos_ + 1) == u'>'))
+                    break;
+                if (c == u'&') {
+                    word += entity();
+                } else {
+                    word += c;
+                    ++pos_;
+                }
+            }
+        }
+        return word;
+    }
+
+    const QString& html_;
+    qsizetype size_ = 0;
+    qsizetype pos_ = 0;
+};
+
 }  // namespace
 
 HelpShape ScanHelpText(const QString& html)
 {
     HelpShape shape;
     OpenElements open;
+    TagReader reader(html);
     qsizetype word = 0;
     qsizetype paragraph = 0;
     qsizetype sliceStart = 0;
@@ -161,83 +354,58 @@ HelpShape ScanHelpText(const QString& html)
     };
     while (i < size) {
         const QChar c = html.at(i);
-        if (c == u'<' && i + 1 < size) {
-            const QChar next = html.at(i + 1);
-            // The parser passes over comments and declarations at once, whatever their length.
-            if (QStringView(html).mid(i, 4) == u"<!--") {
-                const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
-                const qsizetype after = end < 0 ? size : end + 3;
-                skipped += after - i;
-                i = after;
+        if (c == u'<') {
+            const Tag tag = reader.read(i);
+            if (tag.kind == Tag::Kind::Skipped || tag.name.isEmpty()) {
+                // The parser passes over comments and declarations at once, whatever their
+                // length; a tag without a name makes no element.
+                if (tag.kind == Tag::Kind::Skipped)
+                    skipped += tag.end - i;
+                i = tag.end;
                 continue;
             }
-            if (next == u'!' || next == u'?') {
-                const qsizetype end = html.indexOf(u'>', i);
-                const qsizetype after = end < 0 ? size : end + 1;
-                skipped += after - i;
-                i = after;
-                continue;
-            }
-            const bool closing = next == u'/';
-            qsizetype nameEnd = i + (closing ? 2 : 1);
-            while (nameEnd < size && html.at(nameEnd).isLetterOrNumber())
-                ++nameEnd;
-            const qsizetype nameStart = i + (closing ? 2 : 1);
-            if (nameEnd > nameStart && html.at(nameStart).isLetter()) {
-                const QString name = html.mid(nameStart, nameEnd - nameStart).toLower();
-                qsizetype end = nameEnd;
-                QChar quote;
-                while (end < size && (html.at(end) != u'>' || !quote.isNull())) {
-                    const QChar d = html.at(end);
-                    if (quote.isNull() && (d == u'"' || d == u'\''))
-                        quote = d;
-                    else if (d == quote)
-                        quote = QChar();
-                    ++end;
-                }
-                const bool selfClosing = end > nameEnd && html.at(end - 1) == u'/';
-                const bool block = isBlockElement(name);
-                if (!closing && block)
-                    endSliceBefore(i);
-                if (open.onlyDocumentLevel())
-                    inlineAtDocumentLevel = !block;
-                if (closing) {
-                    open.close(name);
-                } else if (!isVoidElement(name) && !selfClosing) {
-                    open.open(name);
-                    if (open.depth() > kMaxNesting) {
-                        shape.problem =
-                            QStringLiteral("its elements nest more than %1 deep").arg(kMaxNesting);
-                        return shape;
-                    }
-                    if (open.tables() > kMaxTableNesting) {
-                        shape.problem = QStringLiteral("its tables nest more than %1 deep")
-                                            .arg(kMaxTableNesting);
-                        return shape;
-                    }
-                    if (open.structuresOpened() > kMaxStructures) {
-                        shape.problem = QStringLiteral("it has more than %1 tables and lists")
-                                            .arg(kMaxStructures);
-                        return shape;
-                    }
-                    if (open.structuresOpened() - sliceStructuresStart > kMaxSliceStructures) {
-                        shape.problem =
-                            QStringLiteral("it holds more than %1 tables and lists in one element")
-                                .arg(kMaxSliceStructures);
-                        return shape;
-                    }
-                }
-                if (block)
-                    word = paragraph = 0;
-                i = end < size ? end + 1 : size;
-                if (i - sliceStart - skipped > kMaxSliceCharacters) {
+            const QString& name = tag.name;
+            const bool closing = tag.kind == Tag::Kind::Close;
+            const bool block = isBlockElement(name);
+            if (!closing && block)
+                endSliceBefore(i);
+            if (open.onlyDocumentLevel())
+                inlineAtDocumentLevel = !block;
+            if (closing) {
+                open.close(name);
+            } else {
+                open.open(name, isVoidElement(name) || tag.closedAtOnce);
+                if (open.depth() > kMaxNesting) {
                     shape.problem =
-                        QStringLiteral("it holds more than %1 characters in one element")
-                            .arg(kMaxSliceCharacters);
+                        QStringLiteral("its elements nest more than %1 deep").arg(kMaxNesting);
                     return shape;
                 }
-                continue;
+                if (open.tables() > kMaxTableNesting) {
+                    shape.problem =
+                        QStringLiteral("its tables nest more than %1 deep").arg(kMaxTableNesting);
+                    return shape;
+                }
+                if (open.structuresOpened() > kMaxStructures) {
+                    shape.problem =
+                        QStringLiteral("it has more than %1 tables and lists").arg(kMaxStructures);
+                    return shape;
+                }
+                if (open.structuresOpened() - sliceStructuresStart > kMaxSliceStructures) {
+                    shape.problem =
+                        QStringLiteral("it holds more than %1 tables and lists in one element")
+                            .arg(kMaxSliceStructures);
+                    return shape;
+                }
             }
+            if (block)
+                word = paragraph = 0;
+            i = tag.end;
+            if (i - sliceStart - skipped > kMaxSliceCharacters) {
+                shape.problem = QStringLiteral("it holds more than %1 characters in one element")
+                                    .arg(kMaxSliceCharacters);
+                return shape;
+            }
+            continue;
         }
         // Text: an entity is one character, and a no-break space does not end a word.
         qsizetype next = i + 1;

@@ -28,10 +28,10 @@
 #include <unistd.h>
 
 #include "files/SaveFile.h"
+#include "tests/support/SmallDisk.h"
 
 namespace {
 
-constexpr long kSpace = 64 * 1024;
 // Fits the space with room to spare, with or without an old file beside it.
 constexpr qsizetype kSmall = 1000;
 // An old file that takes a third of the space, and new contents that cannot fit beside it, nor
@@ -53,57 +53,6 @@ void Write(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
-
-// A folder with 64 KiB of space: a tmpfs, or the file size limit.
-class SmallDisk {
-public:
-    SmallDisk()
-    {
-        folder_ = base_.filePath(QStringLiteral("disk"));
-        QDir().mkpath(folder_);
-        // Everyone may pass through, so that a case can look at it as another user.
-        ::chmod(QFile::encodeName(base_.path()).constData(), 0755);
-        mounted_ = ::geteuid() == 0
-                   && ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0,
-                              "size=64k,mode=0755")
-                          == 0;
-        if (!mounted_) {
-            ::getrlimit(RLIMIT_FSIZE, &savedLimit_);
-            const rlimit limit{rlim_t(kSpace), savedLimit_.rlim_max};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        }
-    }
-    ~SmallDisk()
-    {
-        if (mounted_) {
-            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-        } else {
-            ::setrlimit(RLIMIT_FSIZE, &savedLimit_);
-            std::signal(SIGXFSZ, savedSignal_);
-        }
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    QString path(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
-    QString folder() const { return folder_; }
-    bool mounted() const { return mounted_; }
-
-    // Every name in the folder, hidden ones (a temporary file) included.
-    QStringList names() const
-    {
-        return QDir(folder_).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
-
-private:
-    QTemporaryDir base_;
-    QString folder_;
-    bool mounted_ = false;
-    rlimit savedLimit_{};
-    void (*savedSignal_)(int) = SIG_DFL;
-};
 
 // What stands at the target's name before the save.
 enum class Before {

@@ -10,9 +10,14 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <chrono>
+
+#include <sys/stat.h>
+
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/HelpFiles.h"
+#include "tests/support/Watchdog.h"
 #include "ui/core/Events.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/window/Gear.h"
@@ -100,6 +105,12 @@ private slots:
     void longHelpFileIsShownWholeWhileTheWindowAnswers();
     void slicesOpeningWithABlockAddNoBlankLine_data();
     void slicesOpeningWithABlockAddNoBlankLine();
+    void emptyHelpFileIsTold_data();
+    void emptyHelpFileIsTold();
+    void namedFilesAreNeverLoaded_data();
+    void namedFilesAreNeverLoaded();
+    void filesThatWalkedAroundTheShapeCheck_data();
+    void filesThatWalkedAroundTheShapeCheck();
 
 private:
     // Opens the program's windows afresh, their help looked for in those folders.
@@ -278,7 +289,8 @@ void HelpViewerTest::unreadableHelpFileIsTold()
     QCOMPARE(boxes.seen().size(), std::size_t(1));
     const SeenErrorBox& seen = boxes.seen().front();
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
-    QVERIFY2(seen.text.startsWith(QStringLiteral("The help file pitwse.hlp could not be read")),
+    QVERIFY2(seen.text.startsWith(QStringLiteral("The help file pitwse.hlp could not be read: %1: ")
+                                      .arg(QDir::toNativeSeparators(path))),
              qPrintable(seen.text));
     QVERIFY(!viewer());
 }
@@ -707,3 +719,116 @@ void HelpViewerTest::slicesOpeningWithABlockAddNoBlankLine()
 
 QTEST_MAIN(HelpViewerTest)
 #include "HelpViewerTest.moc"
+
+void HelpViewerTest::emptyHelpFileIsTold_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("no bytes") << QByteArray();
+    QTest::newRow("blanks and line ends") << QByteArray(" \n\t\r\n ");
+}
+
+void HelpViewerTest::emptyHelpFileIsTold()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = helpfiles::pathIn(folder.path());
+    writeFile(path, contents);
+    openWindows({folder.path()});
+
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    QCOMPARE(boxes.seen().front().text,
+             QStringLiteral("The help file pitwse.hlp could not be shown: %1 is empty.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!viewer());
+}
+
+// A help file may name pictures and style sheets; the viewer loads none of them, so that one that
+// is a device without end (/dev/zero) or a FIFO nobody writes leaves the window answering at
+// once, with its memory as it was. Shown, resized and drawn again, as a reader would.
+void HelpViewerTest::namedFilesAreNeverLoaded_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("a /dev/zero picture") << QByteArray("<p><img src=\"/dev/zero\"></p>");
+    QTest::newRow("a file:///dev/zero picture")
+        << QByteArray("<p><img src=\"file:///dev/zero\" width=\"20\" height=\"20\"></p>");
+    QTest::newRow("a /dev/zero style sheet")
+        << QByteArray("<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"><p>x</p>");
+    QTest::newRow("a /dev/zero style sheet imported")
+        << QByteArray("<style>@import url(/dev/zero);</style><p>x</p>");
+    QTest::newRow("a /dev/zero background")
+        << QByteArray("<table background=\"/dev/zero\"><tr><td>x</td></tr></table>");
+    QTest::newRow("a FIFO picture, by its full name") << QByteArray("<p><img src=\"FIFO\"></p>");
+    QTest::newRow("a FIFO picture, by its name beside the help")
+        << QByteArray("<p><img src=\"x.fifo\"></p>");
+}
+
+void HelpViewerTest::namedFilesAreNeverLoaded()
+{
+    QFETCH(QByteArray, body);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray fifo =
+        QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("x.fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    body.replace("\"FIFO\"", "\"" + fifo + "\"");
+    writeFile(helpfiles::pathIn(folder.path()), helpWithBody("<h1>Shaped</h1>" + body));
+    openWindows({folder.path()});
+    // The program's folder is where a bare name would be looked for.
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    ErrorBoxWatcher boxes;
+    {
+        const Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(1));
+        clickHelp();
+        QVERIFY(viewer() && viewer()->isVisible());
+        viewer()->resize(viewer()->width() + 40, viewer()->height() + 40);
+        QVERIFY(!viewer()->grab().isNull());
+        QCoreApplication::processEvents();
+    }
+    QDir::setCurrent(workingFolder);
+    QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
+    QCOMPARE(viewer()->windowTitle(), QStringLiteral("Shaped"));
+    QVERIFY(viewer()->toPlainText().startsWith(QStringLiteral("Shaped")));
+}
+
+// Files that the shape check once read otherwise than the text browser's parser does, so that
+// they passed it and froze the window: each is now refused at once, with the window answering.
+void HelpViewerTest::filesThatWalkedAroundTheShapeCheck_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // "b-x" is a name of its own, which "</b>" does not close: 25,000 elements deep, 225 KB.
+    QTest::newRow("25000 dashed tags") << repeated("<b-x></b>", 25000);
+    // A quote inside a word quotes nothing: the 50,000 divs are elements, not an attribute.
+    QTest::newRow("a quote inside a tag before 50000 divs")
+        << "<b x'>" + repeated("<div>", 50000) + "x'>";
+    // A list item opened in a list item's bold text goes into the bold: two deeper each time.
+    QTest::newRow("list items in bold list items") << "<ul>" + repeated("<li><b>x", 5000) + "</ul>";
+    // An element name written as a number's entity is that element: 25,000 tables deep.
+    QTest::newRow("tables named by an entity") << repeated("<&#116;able><tr><td>", 25000);
+    // A tag needs no letter after its "<": "<1>" is an element "1", and nests.
+    QTest::newRow("25000 tags named by a digit") << repeated("<1>", 25000);
+}
+
+void HelpViewerTest::filesThatWalkedAroundTheShapeCheck()
+{
+    QFETCH(QByteArray, body);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(helpfiles::pathIn(folder.path()), helpWithBody("<h1>Shaped</h1>" + body));
+    openWindows({folder.path()});
+
+    ErrorBoxWatcher boxes;
+    {
+        const Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(1));
+        clickHelp();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    QVERIFY2(boxes.seen().front().text.contains(QStringLiteral("is no help file, it")),
+             qPrintable(boxes.seen().front().text));
+    QVERIFY(!viewer());
+}

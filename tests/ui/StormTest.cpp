@@ -45,6 +45,7 @@
 #include <deque>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -186,7 +187,8 @@ bool isProgramMessage(const QString& text)
 // ends; the step is 10 in a corner field after a key-down in it with exactly Shift held, 1000 or
 // 100 in seRPM with exactly Shift or Alt, back to 1 or 10 on any key release in it; a tire steps
 // a sixteenth, or an inch while the Shift flag is set; a corner field takes typed digits, "+",
-// "-" and the decimal mark and pasted text as it stands, at most three characters, a surrogate
+// "-" and the decimal mark, and pasted text without its format characters when all that is left
+// is such characters (else the paste is refused whole), at most three characters, a surrogate
 // pair counting as one; leaving it lifts a value of 1 or less to 1 and clamps one above 999; the
 // toolbar and F2 to F4 switch pages, the focus going to the new page's first tab stop; a weight
 // change with a total of 0 brings up the division-by-zero box and a Help click without the file
@@ -661,6 +663,22 @@ private:
         return caret;
     }
 
+    // What a corner field keeps of a paste: the text without its format characters (bidirectional
+    // marks, zero-width characters), or nothing at all when what is left has a character typing
+    // would refuse.
+    static std::optional<QString> pastedAsTyped(const QString& clip)
+    {
+        QString kept;
+        for (const char32_t code : clip.toUcs4()) {
+            if (QChar::category(code) == QChar::Other_Format)
+                continue;
+            if (code < 32 || code > 0xFFFF || !isAcceptedCharacter(QChar(char16_t(code))))
+                return std::nullopt;
+            kept += QChar(char16_t(code));
+        }
+        return kept;
+    }
+
     // Typed, pasted or committed text replaces the selection, or goes in at the caret, with as
     // many of its characters as the limit leaves room for.
     void insertAtCaret(const QString& control, const QString& text)
@@ -733,8 +751,10 @@ private:
                                    && QGuiApplication::clipboard()->supportsSelection();
             const QString clip = QGuiApplication::clipboard()->text(
                 selection ? QClipboard::Selection : QClipboard::Clipboard);
-            if (!clip.isEmpty() || caret.selection())
-                insertAtCaret(control, clip);
+            if (!clip.isEmpty() || caret.selection()) {
+                if (const std::optional<QString> kept = pastedAsTyped(clip))
+                    insertAtCaret(control, *kept);
+            }
         } else if (event.matches(QKeySequence::Cut)) {
             removeText(control, {caret.start, caret.end});
         } else if (event.matches(QKeySequence::DeleteEndOfLine)) {

@@ -1,11 +1,14 @@
 #include "ui/help/HelpViewer.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
 #include <QTimer>
@@ -126,6 +129,25 @@ void HelpViewer::appendNextSlice()
         && following.movePosition(QTextCursor::NextBlock)
         && (following.currentTable() != nullptr || following.currentList() != nullptr))
         opening.deletePreviousChar();
+}
+
+QVariant HelpViewer::loadResource(int type, const QUrl& name)
+{
+    Q_UNUSED(name);
+    if (type != QTextDocument::ImageResource)
+        return QVariant(QByteArray());
+    // A picture must come back as one that loads, a clear dot: on a picture that does not, the
+    // text's image handler reads the named file itself.
+    static const QByteArray kClearDot = [] {
+        QImage dot(1, 1, QImage::Format_ARGB32);
+        dot.fill(Qt::transparent);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        dot.save(&buffer, "PNG");
+        return bytes;
+    }();
+    return QVariant(kClearDot);
 }
 
 bool HelpViewer::isCloseKey(const QKeyEvent* event)

@@ -65,6 +65,10 @@ public:
     HelpFindBar* findBar() const { return findBar_; }
 
 protected:
+    // The help is text and links: no picture, style sheet or other file it names is loaded, since
+    // a name can be a device that never ends or a FIFO that never answers. A picture is a clear
+    // dot, anything else empty: given no answer, the document would read the file itself.
+    QVariant loadResource(int type, const QUrl& name) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,9 +1,12 @@
 #include "ui/pages/ChartPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -14,7 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -24,6 +27,7 @@
 
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
+#include "files/SaveFile.h"
 #include "ui/core/Events.h"
 #include "ui/pages/ChartSheet.h"
 #include "ui/widgets/StringGrid.h"
@@ -47,10 +51,26 @@ QString StartDirectory()
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-[[noreturn]] void FailSaving(const QString& path, const QString& reason)
+// The path as the error box can show it: whole where it fits in half the screen's width, else
+// shortened in the middle, so that both the folder it starts in and the file's name stay in view.
+QString ShownPath(const QString& path)
 {
-    throw std::runtime_error(
-        QStringLiteral("Cannot save the chart as '%1': %2").arg(path, reason).toStdString());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() / 2 : 480;
+    return QFontMetrics(QApplication::font("QMessageBox"))
+        .elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, width);
+}
+
+// The folder a reason names is the path's own, shortened the same way.
+[[noreturn]] void FailSaving(const files::SaveFailure& failure)
+{
+    const QString folder = QFileInfo(failure.path).path();
+    QString reason = failure.reason;
+    reason.replace(QStringLiteral("the folder %1 ").arg(folder),
+                   QStringLiteral("the folder %1 ").arg(ShownPath(folder)));
+    throw std::runtime_error(QStringLiteral("Cannot save the chart as '%1': %2")
+                                 .arg(ShownPath(failure.path), reason)
+                                 .toStdString());
 }
 
 }  // namespace
@@ -186,11 +206,9 @@ void ChartPage::saveAsCsv()
         return;
     // Written beside the file and put in its place only once whole, so that a failed write
     // leaves whatever was there before.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        FailSaving(path, file.errorString());
-    if (file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !file.commit())
-        FailSaving(path, file.errorString());
+    if (const auto failure =
+            files::SaveWhole(path, QByteArrayView(csv.data(), qsizetype(csv.size()))))
+        FailSaving(*failure);
 }
 
 void ChartPage::saveAsPdf()
@@ -200,20 +218,25 @@ void ChartPage::saveAsPdf()
                                      QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        FailSaving(path, file.errorString());
+    files::SaveFile file(path);
+    if (!file.open())
+        FailSaving(*file.failure());
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setTitle(QString::fromStdString(chart.title));
         writer.setCreator(QStringLiteral("Pitwise"));
         writer.setPageLayout(QPageLayout(LocalPaper(), QPageLayout::Portrait, kPaperMargins,
                                          QPageLayout::Millimeter));
-        if (!PaintChart(writer, chart))
-            FailSaving(path, file.errorString());
+        if (!PaintChart(writer, chart)) {
+            // Never committed: the temporary file goes with file, and the old file stays.
+            const QString written = file.device().errorString();
+            FailSaving({path, written.isEmpty() || written == QLatin1String("Unknown error")
+                                  ? QStringLiteral("the chart could not be drawn")
+                                  : QStringLiteral("cannot be written whole: %1").arg(written)});
+        }
     }
     if (!file.commit())
-        FailSaving(path, file.errorString());
+        FailSaving(*file.failure());
 }
 
 QPrinter& ChartPage::printer()

@@ -89,6 +89,9 @@ void WeightPage::build()
         field->setIncrement(kStep);
         field->setMaxLength(kMaxWeightDigits);
         field->setEditorEnabled(true);
+        // What a corner field shows is what the weights use: no hidden character, no text that
+        // reads as another number.
+        field->setInsertsReadAsTyping(true);
         field->setSelectOnKeyboardEntry(true);
         field->setValue(corner.initialValue);
         setHint(field, QLatin1String(corner.hint), QLatin1String(corner.hint));

@@ -150,6 +150,10 @@ public:
 
     State validate(QString& text, int& pos) const override
     {
+        if (owner_->insertsReadAsTyping_ && !readAsTyping(text, pos)) {
+            QApplication::beep();
+            return Invalid;
+        }
         const int limit = owner_->maxLength_;
         if (limit <= 0 || characterCount(text) <= limit)
             return Acceptable;
@@ -162,6 +166,39 @@ public:
     }
 
 private:
+    // The edit put text in at the cursor, between what came before it and what follows it, both
+    // as they were. Drops the format characters of what was put in; false when what is left has
+    // a character that typing would refuse.
+    bool readAsTyping(QString& text, int& pos) const
+    {
+        const QString& old = owner_->reportedText_;
+        const QString after = text.mid(pos);
+        if (!old.endsWith(after))
+            return true;  // not an insertion at the cursor (an undo): nothing new was put in
+        const qsizetype oldBefore = old.size() - after.size();
+        qsizetype start = 0;
+        while (start < pos && start < oldBefore && text.at(start) == old.at(start))
+            ++start;
+        QString kept;
+        for (qsizetype i = start; i < pos; ++i) {
+            const bool pair = startsPair(text, i);
+            const char32_t code =
+                pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+            if (QChar::category(code) != QChar::Other_Format) {
+                if (pair || !isInsertedCharacter(text.at(i)))
+                    return false;
+                kept += text.at(i);
+            }
+            if (pair)
+                ++i;
+        }
+        text = text.left(start) + kept + after;
+        pos = int(start + kept.size());
+        return true;
+    }
+
+    static bool isInsertedCharacter(QChar c) { return c.unicode() >= 32 && isAcceptedCharacter(c); }
+
     SpinEdit* owner_;
 };
 

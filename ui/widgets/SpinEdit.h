@@ -7,7 +7,8 @@
 // With the editor disabled the text changes only by stepping: typed characters, Backspace and
 // Delete are refused with a beep, and paste and cut do nothing. With it enabled the field accepts
 // typed digits, "+", "-", the decimal mark and control characters other than Enter; any other
-// typed character is refused whole, a surrogate pair as one. Pasted text is taken as it stands.
+// typed character is refused whole, a surrogate pair as one. Pasted text is taken as it stands,
+// unless insertsReadAsTyping is set.
 // At most `maxLength` characters as the user sees them fit, a surrogate pair counting as one and
 // never split: a longer paste keeps its first characters. When the focus leaves the field, by Tab,
 // a click or the page it is on going, its exit runs and a parseable value is clamped into the
@@ -76,6 +77,15 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);
 
+    // Whether what is pasted, dropped or committed by an input method is read as typing is:
+    // characters that are not shown (bidirectional marks, zero-width characters and the other
+    // Unicode format characters) are dropped first, and then the insertion is refused whole, with
+    // a beep, unless every character left is one that typing accepts; the length limit comes last.
+    // So the field never shows a number it does not read: "\u200F12" pastes as "12", "\u0661\u0662"
+    // (Arabic-Indic digits) and "1x" are refused. Off, such text is taken as it stands.
+    bool insertsReadAsTyping() const { return insertsReadAsTyping_; }
+    void setInsertsReadAsTyping(bool asTyping) { insertsReadAsTyping_ = asTyping; }
+
     // Select the whole text when the field is entered with the keyboard or by the program moving
     // the focus there; entering it by a click never selects.
     bool selectOnKeyboardEntry() const { return selectOnKeyboardEntry_; }
@@ -134,6 +144,7 @@ private:
     int increment_ = 1;
     bool editorEnabled_ = true;
     int maxLength_ = 0;
+    bool insertsReadAsTyping_ = false;
     bool selectOnKeyboardEntry_ = true;
     // Between entering the field and running its exit; a switch to another window keeps it.
     bool entered_ = false;

@@ -6,6 +6,7 @@
 #include "calc/NumberText.h"
 #include "ui/accessibility/Accessible.h"
 #include "ui/core/Events.h"
+#include "ui/core/TerminationSignals.h"
 #include "ui/design/PictureStore.h"
 #include "ui/window/About.h"
 #include "ui/window/Gear.h"
@@ -65,6 +66,8 @@ int RunPitwise(int argc, char* argv[])
     QApplication application(argc, argv);
     PrepareApplication(QLocale::system());
     ProgramWindows windows = CreateProgramWindows();
+    // SIGTERM and SIGINT end the program as closing its window does, with every file in order.
+    const TerminationSignals termination;
     windows.fGear->show();
     return application.exec();
 }
