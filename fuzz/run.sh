@@ -13,7 +13,7 @@ if ! command -v clang++ >/dev/null; then
   exit 2
 fi
 build_dir=build-fuzz
-targets=(parse_real_fuzz parse_integer_fuzz format_fixed_fuzz command_line_fuzz)
+targets=(parse_real_fuzz parse_integer_fuzz format_fixed_fuzz command_line_fuzz help_shape_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPITWISE_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DPITWISE_BUILD_BENCHMARKS=OFF
@@ -26,6 +26,8 @@ max_len() {
     format_fixed_fuzz) echo 19 ;;
     # Room for a 131,000-character argument, as a shell can hand over.
     command_line_fuzz) echo 140000 ;;
+    # Several slices' worth of HTML, where the shape limits start to bite.
+    help_shape_fuzz) echo 100000 ;;
     *) echo 300 ;;
   esac
 }

@@ -111,6 +111,7 @@ private slots:
     void namedFilesAreNeverLoaded();
     void filesThatWalkedAroundTheShapeCheck_data();
     void filesThatWalkedAroundTheShapeCheck();
+    void slowSliceEndsTheShowing();
 
 private:
     // Opens the program's windows afresh, their help looked for in those folders.
@@ -831,4 +832,34 @@ void HelpViewerTest::filesThatWalkedAroundTheShapeCheck()
     QVERIFY2(boxes.seen().front().text.contains(QStringLiteral("is no help file, it")),
              qPrintable(boxes.seen().front().text));
     QVERIFY(!viewer());
+}
+
+// The backstop: with a limit no slice can keep, the first slice is shown and the rest is not, with
+// a line at the end that says so, and the window takes clicks at once.
+void HelpViewerTest::slowSliceEndsTheShowing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Three slices: the first paragraph, the div that a paragraph longer than a slice leaves to
+    // begin one of its own, and the paragraph after it.
+    writeFile(helpfiles::pathIn(folder.path()),
+              helpWithBody("<h1>Shaped</h1>" + sliceOfItsOwn() + "<div>second</div><p>third</p>"));
+    openWindows({folder.path()});
+    ui::HelpViewer::setSliceTimeLimit(std::chrono::milliseconds(0));
+
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    ui::HelpViewer::setSliceTimeLimit(std::chrono::milliseconds(250));
+    QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
+    auto* help = qobject_cast<ui::HelpViewer*>(viewer());
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->wasCutShort());
+    QVERIFY(!help->isFilling());
+    const QString shown = help->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("Shaped")));
+    QVERIFY(shown.endsWith(
+        QStringLiteral("The rest of the help file is not shown: it takes too long to lay out.")));
+    QVERIFY(!shown.contains(QStringLiteral("second")));
+    QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
+    QCOMPARE(fGear->page(), 0);
 }

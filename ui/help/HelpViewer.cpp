@@ -1,6 +1,7 @@
 #include "ui/help/HelpViewer.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -32,7 +33,38 @@ void tellUser(QWidget* owner, const QString& message)
     box.exec();
 }
 
+std::chrono::milliseconds gSliceTimeLimit{250};
+
+// Reads and lays out what was given, as the viewer would on its next paint, and says how long
+// that took.
+template <typename Show> qint64 timedShowing(QTextDocument* document, Show show)
+{
+    QElapsedTimer timer;
+    timer.start();
+    show();
+    document->size();  // the layout, finished
+    return timer.elapsed();
+}
+
 }  // namespace
+
+void HelpViewer::setSliceTimeLimit(std::chrono::milliseconds limit) { gSliceTimeLimit = limit; }
+
+void HelpViewer::cutShortIfSlow(qint64 elapsedMs)
+{
+    if (elapsedMs < gSliceTimeLimit.count() || !filler_->isActive() || shownUpTo_ >= html_.size())
+        return;
+    filler_->stop();
+    html_.clear();
+    sliceEnds_.clear();
+    cutShort_ = true;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    end.insertText(
+        QStringLiteral("The rest of the help file is not shown: it takes too long to "
+                       "lay out."));
+}
 
 Help::Help(QWidget* owner, QStringList searchPath)
     : owner_(owner),
@@ -92,13 +124,15 @@ void HelpViewer::showHelpText(const QString& html, const QList<qsizetype>& slice
         sliceEnds_.clear();
         shownUpTo_ = 0;
     }
-    setHtml(html.left(first));
+    cutShort_ = false;
+    const qint64 elapsed = timedShowing(document(), [&] { setHtml(html.left(first)); });
     const QString title = documentTitle();
     setWindowTitle(title.isEmpty() ? ApplicationTitle() + QStringLiteral(" Help") : title);
     // Every context is the contents, which open the file.
     Q_UNUSED(context);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    cutShortIfSlow(elapsed);
 }
 
 bool HelpViewer::isFilling() const { return filler_->isActive(); }
@@ -118,7 +152,8 @@ void HelpViewer::appendNextSlice()
     end.movePosition(QTextCursor::End);
     end.insertBlock();
     const int sliceStart = end.position();
-    end.insertHtml(html_.mid(shownUpTo_, *next - shownUpTo_));
+    const qint64 elapsed = timedShowing(
+        document(), [&] { end.insertHtml(html_.mid(shownUpTo_, *next - shownUpTo_)); });
     shownUpTo_ = *next;
     // A slice that opens with a table or a list puts it after the new block, which stays empty: a
     // blank line the whole file has not. It goes into the block before it.
@@ -129,6 +164,7 @@ void HelpViewer::appendNextSlice()
         && following.movePosition(QTextCursor::NextBlock)
         && (following.currentTable() != nullptr || following.currentList() != nullptr))
         opening.deletePreviousChar();
+    cutShortIfSlow(elapsed);
 }
 
 QVariant HelpViewer::loadResource(int type, const QUrl& name)

@@ -6,10 +6,12 @@
 // says why and the program goes on. Whatever the file holds, the window keeps answering: a long
 // file is shown a slice at a time, from the top, in turns of the event loop.
 #include <QList>
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
+#include <chrono>
 
 class QKeyEvent;
 class QResizeEvent;
@@ -62,6 +64,15 @@ public:
     // Whether slices of the last text shown are still to come.
     bool isFilling() const;
 
+    // The backstop behind the shape check: a slice that takes longer than this to read and lay
+    // out ends the showing, and the viewer says at the end of what it shows that the rest of the
+    // file is not shown. The shape check keeps every slice of a help file far below it, so no
+    // file can freeze the window for longer than one such slice. The default is 250 ms; the
+    // tests of the backstop set less.
+    static void setSliceTimeLimit(std::chrono::milliseconds limit);
+    // Whether the last text was cut short by the backstop.
+    bool wasCutShort() const { return cutShort_; }
+
     HelpFindBar* findBar() const { return findBar_; }
 
 protected:
@@ -80,8 +91,12 @@ private:
     // Keeps the find bar, while it is shown, in a margin of its own below the text.
     void placeFindBar();
 
+    // Ends the showing after a slice that took too long, with a line that says so.
+    void cutShortIfSlow(qint64 elapsedMs);
+
     QString html_;
     QList<qsizetype> sliceEnds_;
+    bool cutShort_ = false;
     qsizetype shownUpTo_ = 0;
     QTimer* filler_ = nullptr;
     HelpFindBar* findBar_ = nullptr;
