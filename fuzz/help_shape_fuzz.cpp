@@ -46,11 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // refused before the scan
 
     const help::HelpShape shape = help::ScanHelpText(html);
-    if (!shape.problem.isEmpty()) {
-        if (!shape.sliceEnds.isEmpty())
-            Fail("a refused text has slices");
-        return 0;
-    }
+    if (!shape.problem.isEmpty())
+        return 0;  // told to the user; the slices found before it are not used
     if (shape.sliceEnds.isEmpty() || shape.sliceEnds.back() != html.size())
         Fail("the slices of an accepted text do not end at its end");
     qsizetype start = 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz and runs each one for a while, starting
+# Builds the libFuzzer targets (the number texts, the command line, the help's checks) with clang
+# in build-fuzz and runs each one for a while, starting
 # from a scratch copy of its committed seeds so that what a run discovers never grows the
 # committed corpus. Fails if any target reports a crash, a sanitizer error or a broken property;
 # the failing input is kept in build-fuzz/fuzz/artifacts/<target>/.
@@ -32,6 +33,15 @@ max_len() {
   esac
 }
 
+# The help's fuzzer lays out with Qt, whose application and font database live to the end of
+# the process and are never freed: leaks are not looked for there.
+extra_flags() {
+  case $1 in
+    help_shape_fuzz) echo -detect_leaks=0 ;;
+    *) echo ;;
+  esac
+}
+
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=()
 for target in "${targets[@]}"; do
@@ -41,7 +51,8 @@ for target in "${targets[@]}"; do
   mkdir -p "$work/corpus" "$artifacts"
   cp fuzz/corpus/"$target"/* "$work/corpus/"
   status=0
-  "$build_dir/fuzz/$target" -max_total_time="$seconds" -max_len="$(max_len "$target")" \
+  # shellcheck disable=SC2046
+  "$build_dir/fuzz/$target" $(extra_flags "$target") -max_total_time="$seconds" -max_len="$(max_len "$target")" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work/corpus" >"$work/log" 2>&1 || status=$?
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
   if [ "$status" -eq 0 ]; then
