@@ -33,16 +33,10 @@ max_len() {
   esac
 }
 
-# The help's fuzzer lays out with Qt, whose application and font database live to the end of
-# the process and are never freed: leaks are not looked for there.
-extra_flags() {
-  case $1 in
-    help_shape_fuzz) echo -detect_leaks=0 ;;
-    *) echo ;;
-  esac
-}
-
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The help's fuzzer lays out with Qt: the system libraries under it keep a few allocations for the
+# whole process, which the tests' suppressions already name.
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 failed=()
 for target in "${targets[@]}"; do
   work=$build_dir/fuzz/runs/$target
@@ -51,8 +45,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$work/corpus" "$artifacts"
   cp fuzz/corpus/"$target"/* "$work/corpus/"
   status=0
-  # shellcheck disable=SC2046
-  "$build_dir/fuzz/$target" $(extra_flags "$target") -max_total_time="$seconds" -max_len="$(max_len "$target")" \
+  "$build_dir/fuzz/$target" -max_total_time="$seconds" -max_len="$(max_len "$target")" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work/corpus" >"$work/log" 2>&1 || status=$?
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
   if [ "$status" -eq 0 ]; then
