@@ -113,9 +113,19 @@ public:
         while (parent >= 0 && !isAllowedIn(name, names_.at(parent)))
             --parent;
         popTo(parent + 1);
+        // Qt's document puts every table that follows an element standing in a table outside
+        // its cells inside the table before it, however the tags close: the nesting grows
+        // without bound where the parser's own stays flat.
+        if (parent >= 0
+            && isOneOf(names_.at(parent), {u"table", u"tr", u"thead", u"tbody", u"tfoot"})
+            && !isOneOf(name, {u"tr", u"td", u"th", u"thead", u"tbody", u"tfoot", u"caption"}))
+            strayInTable_ = true;
         if (!holdsNothing)
             push(name);
     }
+
+    // Whether an element was opened in a table or a row but outside its cells.
+    bool strayInTable() const { return strayInTable_; }
 
     void close(const QString& name)
     {
@@ -149,6 +159,7 @@ private:
     QStringList names_;
     int tables_ = 0;
     int structuresOpened_ = 0;
+    bool strayInTable_ = false;
 };
 
 // A tag read as the text browser's parser reads it. Every "<" opens one; after it and any blanks
@@ -375,6 +386,11 @@ HelpShape ScanHelpText(const QString& html)
                 open.close(name);
             } else {
                 open.open(name, isVoidElement(name) || tag.closedAtOnce);
+                if (open.strayInTable()) {
+                    shape.problem =
+                        QStringLiteral("it has an element inside a table but outside its cells");
+                    return shape;
+                }
                 if (open.depth() > kMaxNesting) {
                     shape.problem =
                         QStringLiteral("its elements nest more than %1 deep").arg(kMaxNesting);

@@ -812,6 +812,11 @@ void HelpViewerTest::filesThatWalkedAroundTheShapeCheck_data()
     QTest::newRow("tables named by an entity") << repeated("<&#116;able><tr><td>", 3);
     // A tag needs no letter after its "<": "<1>" is an element "1", and nests.
     QTest::newRow("17 tags named by a digit") << repeated("<1>", 17);
+    // An element in a table outside its cells: Qt's document puts each table after it inside
+    // the one before, 17 deep here, some 2 s of layout; each more doubles it.
+    QTest::newRow("an element in a table outside its cells, before 17 tables")
+        << "<table><x>" + repeated("<table><tr><td><ul><li>x</li></ul></td></tr></table>", 17)
+               + "</x></table>";
 }
 
 void HelpViewerTest::filesThatWalkedAroundTheShapeCheck()
