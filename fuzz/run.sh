@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz and runs each one for a while, starting
+# Builds the libFuzzer targets (the number texts, the command line, the help's checks) with clang
+# in build-fuzz and runs each one for a while, starting
 # from a scratch copy of its committed seeds so that what a run discovers never grows the
 # committed corpus. Fails if any target reports a crash, a sanitizer error or a broken property;
 # the failing input is kept in build-fuzz/fuzz/artifacts/<target>/.
@@ -13,7 +14,7 @@ if ! command -v clang++ >/dev/null; then
   exit 2
 fi
 build_dir=build-fuzz
-targets=(parse_real_fuzz parse_integer_fuzz format_fixed_fuzz)
+targets=(parse_real_fuzz parse_integer_fuzz format_fixed_fuzz command_line_fuzz help_shape_fuzz)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPITWISE_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DPITWISE_BUILD_BENCHMARKS=OFF
@@ -24,11 +25,18 @@ cmake --build "$build_dir" --target "${targets[@]}"
 max_len() {
   case $1 in
     format_fixed_fuzz) echo 19 ;;
+    # Room for a 131,000-character argument, as a shell can hand over.
+    command_line_fuzz) echo 140000 ;;
+    # Several slices' worth of HTML, where the shape limits start to bite.
+    help_shape_fuzz) echo 100000 ;;
     *) echo 300 ;;
   esac
 }
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The help's fuzzer lays out with Qt: the system libraries under it keep a few allocations for the
+# whole process, which the tests' suppressions already name.
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 failed=()
 for target in "${targets[@]}"; do
   work=$build_dir/fuzz/runs/$target

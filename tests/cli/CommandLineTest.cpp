@@ -199,6 +199,14 @@ const ResultCase kResultCases[] = {
      {"weight", "060", "60", "090", "90"},
      '.',
      "Total Weight: 300\nFront %: 40\nRear %: 60\nCross %: 50\nLeft %: 50\n"},
+    {"Options_ended_before_the_command",
+     {"--", "gear", "15", "60", "5500", "33"},
+     '.',
+     kStartUpGear},
+    {"Options_ended_after_an_option",
+     {"--decimal-mark", ",", "--", "gear", "15", "60", "5500", "33", "34"},
+     '.',
+     kNewTire34Comma},
     {"Version", {"--version"}, '.', "pitwise " PITWISE_VERSION "\n"},
     {"Help_before_anything_else", {"gear", "--help", "99"}, '.', cli::HelpText().data()},
 };
@@ -259,6 +267,18 @@ TEST_F(CommandLineTest, PutsTheDecimalMarkBack)
     EXPECT_EQ(calc::DecimalMark(), '.');
     RunWith({"gear", "15", "60", "5500", "3.3"}, ',');
     EXPECT_EQ(calc::DecimalMark(), '.');
+}
+
+// However long the argument, the message is one line of the form's length: 131,000 digits show as
+// the first 29, "..." and the last 28.
+TEST_F(CommandLineTest, AHugeArgumentGivesAShortMessage)
+{
+    const std::string huge = std::string(130'999, '7') + "8";
+    const Outcome outcome = RunWith({"weight", huge, "60", "90", "90"}, '.');
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "pitwise: LF must be a whole number from 1 to 999, not '"
+                               + std::string(29, '7') + "..." + std::string(27, '7') + "8'\n");
 }
 
 TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenIsStatus1)
@@ -468,7 +488,7 @@ const ErrorCase kErrorCases[] = {
     {"DecimalMark_tab",
      {"--decimal-mark", "\t", "weight", "60", "60", "90", "90"},
      "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
-     "a blank, not '\t'"},
+     "a blank, not '\\t'"},
     {"DecimalMark_empty",
      {"--decimal-mark", "", "weight", "60", "60", "90", "90"},
      "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
@@ -486,7 +506,7 @@ const ErrorCase kErrorCases[] = {
      {"--decimal-mark", "\xB7", "weight", "60", "60", "90", "90"},
      "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", \"-\" or "
      "a blank, "
-     "not '\xB7'"},
+     "not '\\xB7'"},
     {"DecimalMark_without_a_value",
      {"weight", "60", "60", "90", "90", "--decimal-mark"},
      "--decimal-mark needs a character"},
@@ -516,6 +536,66 @@ const ErrorCase kErrorCases[] = {
     {"Speed_for_gear",
      {"gear", "15", "60", "5500", "33", "--speed", "5500", "33"},
      "--speed is for chart only, not gear"},
+    // A bad argument is echoed safe for the terminal and on one line: what would act on the
+    // terminal escaped, a long one cut in the middle to 60 characters between the quotes.
+    {"Escape_sequence_that_sets_the_title",
+     {"gear", "\x1B]0;pwned\a", "60", "5500", "33"},
+     "EG must be a whole number from 9 to 19, not '\\e]0;pwned\\a'"},
+    {"Newline_and_carriage_return",
+     {"weight", "60\n\r61", "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not '60\\n\\r61'"},
+    {"Other_control_characters_and_delete",
+     {"weight", "6\x01\x7F", "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not '6\\x01\\x7F'"},
+    {"Backslash_is_doubled",
+     {"weight", "6\\e", "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not '6\\\\e'"},
+    // U+009B, the one-character CSI, as UTF-8 C2 9B; U+00B7 and U+4E00 are shown as they are.
+    {"C1_control_in_UTF_8",
+     {"weight",
+      "6\xC2\x9B"
+      "2J",
+      "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not '6\\xC2\\x9B2J'"},
+    {"Printable_UTF_8_kept",
+     {"weight", "\xC2\xB7\xE4\xB8\x80", "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not '\xC2\xB7\xE4\xB8\x80'"},
+    // A lone lead byte and an overlong "/" (C0 AF) are not UTF-8.
+    {"Bytes_that_are_not_UTF_8",
+     {"weight",
+      "\xE4\xB8"
+      "1\xC0\xAF",
+      "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not '\\xE4\\xB81\\xC0\\xAF'"},
+    // 61 characters: 29 of the head, "...", the last 28 (positions 33 to 60).
+    {"Sixty_one_characters_cut_in_the_middle",
+     {"gear", "15", "60", "5500", "33",
+      "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXY"},
+     "NEWTIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field "
+     "shows them (\"33 1/16\", \"33\"), not "
+     "'abcdefghijklmnopqrstuvwxyz012...789ABCDEFGHIJKLMNOPQRSTUVWXY'"},
+    {"Sixty_characters_whole",
+     {"gear", "15", "60", "5500", "33",
+      "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWX"},
+     "NEWTIRE must be inches in whole sixteenths, as a decimal (33.0625) or as the tire field "
+     "shows them (\"33 1/16\", \"33\"), not "
+     "'abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWX'"},
+    // Escapes count as the characters they show and are never split: 31 escape characters show as
+    // 62; the head takes 14 "\e" (28 of its 29), the tail 14 (28 of the 29 left to it).
+    {"Cut_between_escapes",
+     {"weight",
+      "\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B"
+      "\x1B\x1B\x1B\x1B\x1B\x1B\x1B\x1B",
+      "60", "90", "90"},
+     "LF must be a whole number from 1 to 999, not "
+     "'\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e...\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e\\e'"},
+    {"Unknown_option_echoed_safe",
+     {"gear", "--\x1B[2J"},
+     "unknown option '--\\e[2J' (see pitwise --help)"},
+    // After "--" every word is an argument, options included.
+    {"Option_after_the_end_of_options",
+     {"--", "weight", "60", "60", "90", "--help"},
+     "RR must be a whole number from 1 to 999, not '--help'"},
     {"Format_for_weight",
      {"weight", "60", "60", "90", "90", "--format", "csv"},
      "--format is for chart only, not weight"},

@@ -172,6 +172,19 @@ run C wheel 1 2 3 4
 check "unknown command" 2 "" "pitwise: unknown command 'wheel' (see pitwise --help)
 "
 
+# "--" ends the options, and a bad argument reaches the terminal escaped: no escape sequence, no
+# second line.
+run C -- gear 15 60 5500 33 33
+check "-- before the command" 0 "$start_up" ""
+
+run C gear "$(printf '\033]0;pwned\007')" 60 5500 33
+check "an escape sequence as EG" 2 "" "pitwise: EG must be a whole number from 9 to 19, not '\\e]0;pwned\\a'
+"
+
+run C weight "$(printf '60\n61')" 60 90 90
+check "a newline in LF" 2 "" "pitwise: LF must be a whole number from 1 to 999, not '60\\n61'
+"
+
 # The window's own options still start the window: it keeps running until stopped.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$program" -platform offscreen \
     >"$work/out" 2>&1

@@ -36,6 +36,13 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        // The file dialog's question whether to replace a file that is there is answered Yes and
+        // not counted: a test that saves over a file means to.
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes);
+            yes && box->text().contains(QLatin1String("already exists"))) {
+            QTest::mouseClick(yes, Qt::LeftButton);
+            return;
+        }
         SeenErrorBox entry;
         entry.title = box->windowTitle();
         entry.text = box->text();

@@ -25,15 +25,15 @@
 #include "tests/support/HelpFiles.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/Startup.h"
-#include "ui/StringGrid.h"
-#include "ui/TireEdit.h"
+#include "ui/core/Events.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/widgets/TireEdit.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::SpinEdit;
 using ui::TfGear;
@@ -53,6 +53,8 @@ private slots:
 
     void megabytePasteIsCutToThreeCharacters_data();
     void megabytePasteIsCutToThreeCharacters();
+    void pastedTextIsWhatIsUsed_data();
+    void pastedTextIsWhatIsUsed();
     void nonAsciiTypedIsRefused_data();
     void nonAsciiTypedIsRefused();
     void nonAsciiFromAnInputMethodIsRefused_data();
@@ -77,7 +79,7 @@ private:
     void backToTheWindow();
 
     std::unique_ptr<ErrorBoxWatcher> boxes_;
-    QStringList helpFolders_ = ui::HelpSearchPath();
+    QStringList helpFolders_ = help::HelpSearchPath();
     ui::ProgramWindows windows_;
     TfGear* w_ = nullptr;
 };
@@ -110,7 +112,7 @@ void BadInputTest::cleanup()
     }
     w_ = nullptr;
     boxes_.reset();
-    helpFolders_ = ui::HelpSearchPath();
+    helpFolders_ = help::HelpSearchPath();
     // The decimal mark is the process's; the next test starts from the point again.
     ui::PrepareApplication(QLocale::c());
     QCOMPARE(calc::DecimalMark(), '.');
@@ -155,21 +157,26 @@ void BadInputTest::megabytePasteIsCutToThreeCharacters_data()
     const WeightTexts sevens{"987", "12", "88", "85", "85"};
     QTest::newRow("a megabyte of sevens")
         << QString(kMegabyte, QLatin1Char('7')) << "777" << sevens << "777" << sevens;
-    // "12x" is no integer and reads as 1: 120, 91, 61, 61 of 211.
-    const WeightTexts one{"211", "57", "43", "29", "29"};
+    // A paste with a character typing refuses is refused whole: LR stays 90, and the weights
+    // the start-up ones, 300 with 40, 60, 50, 50.
+    const WeightTexts startUp{"300", "40", "60", "50", "50"};
     QTest::newRow("12 and a megabyte of letters")
-        << QStringLiteral("12") + QString(kMegabyte, QLatin1Char('x')) << "12x" << one << "1"
-        << one;
-    // LR -99: 120, -9, -39, -39 of 111; leaving lifts it to 1.
+        << QStringLiteral("12") + QString(kMegabyte, QLatin1Char('x')) << "90" << startUp << "90"
+        << startUp;
+    // LR -99: 120, -9, -39, -39 of 111; leaving lifts it to 1: 120, 91, 61, 61 of 211.
+    const WeightTexts one{"211", "57", "43", "29", "29"};
     QTest::newRow("-99 and a megabyte of nines")
         << QStringLiteral("-99") + QString(kMegabyte, QLatin1Char('9')) << "-99"
         << WeightTexts{"111", "108", "-8", "-35", "-35"} << "1" << one;
     QTest::newRow("a megabyte of Arabic-Indic threes")
-        << QString(kMegabyte, QChar(0x0663)) << QString(3, QChar(0x0663)) << one << "1" << one;
-    // Three characters as the user sees them, each two UTF-16 units.
+        << QString(kMegabyte, QChar(0x0663)) << "90" << startUp << "90" << startUp;
     QTest::newRow("a megabyte of emoji U+1F600")
-        << QStringLiteral("\U0001F600").repeated(kMegabyte / 2)
-        << QStringLiteral("\U0001F600").repeated(3) << one << "1" << one;
+        << QStringLiteral("\U0001F600").repeated(kMegabyte / 2) << "90" << startUp << "90"
+        << startUp;
+    // Format characters are dropped before the limit: the first three digits are kept. LR 777:
+    // 120, 867, 837, 837 of 987.
+    QTest::newRow("a megabyte of right-to-left marks and sevens")
+        << QStringLiteral("\u200F7").repeated(kMegabyte / 2) << "777" << sevens << "777" << sevens;
 }
 
 void BadInputTest::megabytePasteIsCutToThreeCharacters()
@@ -187,12 +194,53 @@ void BadInputTest::megabytePasteIsCutToThreeCharacters()
     userinput::paste(field->editor(), clipboard);
 
     QCOMPARE(field->text(), pasted);
-    QCOMPARE(changes.count(), 1);
+    // The field held 90; a refused paste changes nothing.
+    QCOMPARE(changes.count(), pasted == QLatin1String("90") ? 0 : 1);
     QCOMPARE(ShownWeights(w_), whilePasted);
 
     leave(field);
     QCOMPARE(field->text(), afterLeaving);
     QCOMPARE(ShownWeights(w_), weightsAfterLeaving);
+    QVERIFY(boxes_->seen().empty());
+}
+
+// What a corner field shows after a paste is what the weights use, before and after leaving it.
+void BadInputTest::pastedTextIsWhatIsUsed_data()
+{
+    // Pasted into seLR over its whole text, with LF 60, RF 60 and RR 90.
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<WeightTexts>("weights");
+    // LR 12: 120, 102, 72, 72 of 222.
+    const WeightTexts twelve{"222", "54", "46", "32", "32"};
+    // LR 99: 120, 189, 159, 159 of 309.
+    const WeightTexts ninetyNine{"309", "39", "61", "51", "51"};
+    const WeightTexts startUp{"300", "40", "60", "50", "50"};
+    QTest::newRow("right-to-left mark, 12") << QStringLiteral("\u200F12") << "12" << twelve;
+    QTest::newRow("right-to-left override, 99") << QStringLiteral("\u202E99") << "99" << ninetyNine;
+    QTest::newRow("zero-width spaces around 1 and 2")
+        << QStringLiteral("\u200B1\u200B2\uFEFF") << "12" << twelve;
+    QTest::newRow("Arabic-Indic 12, refused") << QStringLiteral("\u0661\u0662") << "90" << startUp;
+    QTest::newRow("full-width 12, refused") << QStringLiteral("\uFF11\uFF12") << "90" << startUp;
+    QTest::newRow("12 and a tab, refused") << QStringLiteral("12\t") << "90" << startUp;
+}
+
+void BadInputTest::pastedTextIsWhatIsUsed()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+    QFETCH(WeightTexts, weights);
+
+    showWeightPage();
+    SpinEdit* field = find::seLR(w_);
+    enterAndSelectAll(field);
+    userinput::paste(field->editor(), clipboard);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(ShownWeights(w_), weights);
+
+    leave(field);
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(ShownWeights(w_), weights);
     QVERIFY(boxes_->seen().empty());
 }
 
@@ -418,7 +466,7 @@ void BadInputTest::unusableHelpFile()
     } else if (kind == QLatin1String("large")) {
         QVERIFY(helpfiles::writeSized(path, {}, 50'000'000));
     } else if (kind == QLatin1String("random")) {
-        QVERIFY(helpfiles::write(path, helpfiles::randomBytes(ui::kMaxHelpFileBytes)));
+        QVERIFY(helpfiles::write(path, helpfiles::randomBytes(help::kMaxHelpFileBytes)));
     } else if (kind == QLatin1String("unreadable")) {
         QVERIFY(helpfiles::writeUnreadable(
             path, "<html><head><title>Pitwise Help</title></head><body>text</body></html>"));

@@ -44,12 +44,13 @@
 #include "cli/CommandLine.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/UserInput.h"
 #include "tests/ui/PdfReadBack.h"
-#include "ui/ChartPage.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/StringGrid.h"
+#include "ui/core/Events.h"
+#include "ui/pages/ChartPage.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/window/Gear.h"
 
 using pdfreadback::kTableNames;
 using ui::TfGear;
@@ -278,6 +279,9 @@ private slots:
     void cancelledSaveWritesNothing();
     void unwritableFileIsToldAndNothingWritten_data();
     void unwritableFileIsToldAndNothingWritten();
+    void saveOnAFullDiskKeepsWhatWasThere_data();
+    void saveOnAFullDiskKeepsWhatWasThere();
+    void longPathIsShortenedInTheMiddle();
     void ctrlPPrintsThroughThePrintDialog_data();
     void ctrlPPrintsThroughThePrintDialog();
     void printPreviewShowsTheChartsPages_data();
@@ -295,6 +299,8 @@ private:
     QMenu* rightClickCell(int col, int row);
     // The menu opened on the current cell, and an entry of it clicked.
     void choose(const QString& entry);
+    // Saves the chart, with its speeds, through the dialog as CSV or PDF into path.
+    void saveChartAs(const QString& path, bool pdf);
     QAction* entry(QMenu* menu, const QString& text) const;
     void clickArrow(ui::SpinEdit* field, bool up, int times);
     Exported copiedChart();
@@ -766,6 +772,95 @@ void ChartMenuTest::unwritableFileIsToldAndNothingWritten()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("file.txt")});
+}
+
+void ChartMenuTest::saveChartAs(const QString& path, bool pdf)
+{
+    clickChart();
+    choose(QStringLiteral("Include speeds"));
+    SaveAnswer seen;
+    DialogAnswer<QFileDialog> answer(saveAs(path, seen));
+    if (pdf)
+        choose(QStringLiteral("Save as PDF"));
+    else
+        QTest::keyClick(grid(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(answer.answered());
+}
+
+// A disk with no room for the chart (a tmpfs filled up, or the file size limit below the
+// chart's size): the save is told as failed, with the path, and what was there stays whole; a
+// new name leaves no file, and no temporary file is left either way.
+void ChartMenuTest::saveOnAFullDiskKeepsWhatWasThere_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("overOldFile");
+    QTest::newRow("CSV over an old file") << false << true;
+    QTest::newRow("CSV to a new name") << false << false;
+    QTest::newRow("PDF over an old file") << true << true;
+    QTest::newRow("PDF to a new name") << true << false;
+}
+
+void ChartMenuTest::saveOnAFullDiskKeepsWhatWasThere()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, overOldFile);
+    // One page of tmpfs, which the old file or the filler takes; a limit of 4 KiB, below any
+    // chart with its speeds (three tables of 49 rows).
+    const SmallDisk disk(4096);
+    const QString path = disk.path(pdf ? QStringLiteral("kart.pdf") : QStringLiteral("kart.csv"));
+    const QByteArray old("the old chart\n");
+    QStringList names;
+    if (overOldFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+        names << QFileInfo(path).fileName();
+    }
+    if (disk.mounted() && !overOldFile) {
+        QFile filler(disk.path(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(512, 'f')) == 512) {
+        }
+        names << QStringLiteral("filler");
+    }
+    names.sort();
+
+    saveChartAs(path, pdf);
+
+    QCOMPARE(int(errorBoxes_->seen().size()), 1);
+    const QString text = errorBoxes_->seen().front().text;
+    QVERIFY2(
+        text.startsWith(
+            QStringLiteral("Cannot save the chart as '%1': cannot be written whole: ").arg(path)),
+        qPrintable(text));
+    QCOMPARE(disk.names(), names);
+    if (overOldFile)
+        QCOMPARE(readAll(path).toUtf8(), old);
+}
+
+// A path too long for the error box is shortened in the middle: its start and its file name
+// stay, and the box fits on the screen.
+void ChartMenuTest::longPathIsShortenedInTheMiddle()
+{
+    QString path = dir_->path();
+    for (int i = 0; i < 12; ++i)
+        path += QStringLiteral("/a-folder-with-a-long-name-%1").arg(i);
+    path += QStringLiteral("/kart.csv");  // no such folders: the save fails
+
+    saveChartAs(path, false);
+
+    QCOMPARE(int(errorBoxes_->seen().size()), 1);
+    const QString text = errorBoxes_->seen().front().text;
+    const QString start = QStringLiteral("Cannot save the chart as '") + dir_->path();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    const qsizetype quoteEnd = text.indexOf(QStringLiteral("': "));
+    QVERIFY2(quoteEnd > 0 && text.left(quoteEnd).endsWith(QStringLiteral("kart.csv")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+    // The folder named in the reason is shortened the same way.
+    QVERIFY2(!text.contains(QStringLiteral("a-folder-with-a-long-name-5")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("a-folder-with-a-long-name-11 does not exist.")),
+             qPrintable(text));
 }
 
 void ChartMenuTest::ctrlPPrintsThroughThePrintDialog_data()

@@ -10,13 +10,18 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <chrono>
+
+#include <sys/stat.h>
+
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/HelpFiles.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/Startup.h"
+#include "tests/support/Watchdog.h"
+#include "ui/core/Events.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::TfGear;
 
@@ -100,6 +105,13 @@ private slots:
     void longHelpFileIsShownWholeWhileTheWindowAnswers();
     void slicesOpeningWithABlockAddNoBlankLine_data();
     void slicesOpeningWithABlockAddNoBlankLine();
+    void emptyHelpFileIsTold_data();
+    void emptyHelpFileIsTold();
+    void namedFilesAreNeverLoaded_data();
+    void namedFilesAreNeverLoaded();
+    void filesThatWalkedAroundTheShapeCheck_data();
+    void filesThatWalkedAroundTheShapeCheck();
+    void slowSliceEndsTheShowing();
 
 private:
     // Opens the program's windows afresh, their help looked for in those folders.
@@ -278,7 +290,8 @@ void HelpViewerTest::unreadableHelpFileIsTold()
     QCOMPARE(boxes.seen().size(), std::size_t(1));
     const SeenErrorBox& seen = boxes.seen().front();
     QCOMPARE(seen.title, QStringLiteral("Pitwise"));
-    QVERIFY2(seen.text.startsWith(QStringLiteral("The help file pitwse.hlp could not be read")),
+    QVERIFY2(seen.text.startsWith(QStringLiteral("The help file pitwse.hlp could not be read: %1: ")
+                                      .arg(QDir::toNativeSeparators(path))),
              qPrintable(seen.text));
     QVERIFY(!viewer());
 }
@@ -373,7 +386,7 @@ void HelpViewerTest::searchOrder()
 
 void HelpViewerTest::defaultSearchIsTheProgramsOwnFolders()
 {
-    const QStringList folders = ui::HelpSearchPath();
+    const QStringList folders = help::HelpSearchPath();
     QVERIFY(!folders.isEmpty());
     QCOMPARE(folders.first(), QCoreApplication::applicationDirPath());
     QCOMPARE(folders.last(), QStringLiteral(PITWISE_DATA_DIR));
@@ -452,7 +465,7 @@ void HelpViewerTest::oversizedHelpFileIsTold_data()
 {
     // Sparse files of that many bytes: the size alone refuses them, before any is read.
     QTest::addColumn<qint64>("size");
-    QTest::newRow("4 MiB and one byte") << ui::kMaxHelpFileBytes + 1;
+    QTest::newRow("4 MiB and one byte") << help::kMaxHelpFileBytes + 1;
     QTest::newRow("50 MB") << qint64{50'000'000};
 }
 
@@ -483,7 +496,7 @@ void HelpViewerTest::helpFileOfNoHelpShapeIsTold_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("told");
     QTest::newRow("4 MiB of random bytes")
-        << helpfiles::randomBytes(ui::kMaxHelpFileBytes) << QStringLiteral("is not UTF-8 text.");
+        << helpfiles::randomBytes(help::kMaxHelpFileBytes) << QStringLiteral("is not UTF-8 text.");
     QTest::newRow("Latin-1, not UTF-8")
         << helpWithBody("<p>caf\xe9</p>") << QStringLiteral("is not UTF-8 text.");
     QTest::newRow("a word of 513 characters")
@@ -707,3 +720,151 @@ void HelpViewerTest::slicesOpeningWithABlockAddNoBlankLine()
 
 QTEST_MAIN(HelpViewerTest)
 #include "HelpViewerTest.moc"
+
+void HelpViewerTest::emptyHelpFileIsTold_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("no bytes") << QByteArray();
+    QTest::newRow("blanks and line ends") << QByteArray(" \n\t\r\n ");
+}
+
+void HelpViewerTest::emptyHelpFileIsTold()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = helpfiles::pathIn(folder.path());
+    writeFile(path, contents);
+    openWindows({folder.path()});
+
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    QCOMPARE(boxes.seen().front().text,
+             QStringLiteral("The help file pitwse.hlp could not be shown: %1 is empty.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!viewer());
+}
+
+// A help file may name pictures and style sheets; the viewer loads none of them, so that one that
+// is a device without end (/dev/zero) or a FIFO nobody writes leaves the window answering at
+// once, with its memory as it was. Shown, resized and drawn again, as a reader would.
+void HelpViewerTest::namedFilesAreNeverLoaded_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("a /dev/zero picture") << QByteArray("<p><img src=\"/dev/zero\"></p>");
+    QTest::newRow("a file:///dev/zero picture")
+        << QByteArray("<p><img src=\"file:///dev/zero\" width=\"20\" height=\"20\"></p>");
+    QTest::newRow("a /dev/zero style sheet")
+        << QByteArray("<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"><p>x</p>");
+    QTest::newRow("a /dev/zero style sheet imported")
+        << QByteArray("<style>@import url(/dev/zero);</style><p>x</p>");
+    QTest::newRow("a /dev/zero background")
+        << QByteArray("<table background=\"/dev/zero\"><tr><td>x</td></tr></table>");
+    QTest::newRow("a FIFO picture, by its full name") << QByteArray("<p><img src=\"FIFO\"></p>");
+    QTest::newRow("a FIFO picture, by its name beside the help")
+        << QByteArray("<p><img src=\"x.fifo\"></p>");
+}
+
+void HelpViewerTest::namedFilesAreNeverLoaded()
+{
+    QFETCH(QByteArray, body);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray fifo =
+        QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("x.fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    body.replace("\"FIFO\"", "\"" + fifo + "\"");
+    writeFile(helpfiles::pathIn(folder.path()), helpWithBody("<h1>Shaped</h1>" + body));
+    openWindows({folder.path()});
+    // The program's folder is where a bare name would be looked for.
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    ErrorBoxWatcher boxes;
+    {
+        const Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(1));
+        clickHelp();
+        QVERIFY(viewer() && viewer()->isVisible());
+        viewer()->resize(viewer()->width() + 40, viewer()->height() + 40);
+        QVERIFY(!viewer()->grab().isNull());
+        QCoreApplication::processEvents();
+    }
+    QDir::setCurrent(workingFolder);
+    QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
+    QCOMPARE(viewer()->windowTitle(), QStringLiteral("Shaped"));
+    QVERIFY(viewer()->toPlainText().startsWith(QStringLiteral("Shaped")));
+}
+
+// Files that the shape check once read otherwise than the text browser's parser does, so that
+// they passed it and froze the window: each is now refused at once, with the window answering.
+void HelpViewerTest::filesThatWalkedAroundTheShapeCheck_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // "b-x" is a name of its own, which "</b>" does not close: 25,000 elements deep, 225 KB.
+    QTest::newRow("25000 dashed tags") << repeated("<b-x></b>", 25000);
+    // A quote inside a word quotes nothing: the 50,000 divs are elements, not an attribute.
+    QTest::newRow("a quote inside a tag before 50000 divs")
+        << "<b x'>" + repeated("<div>", 50000) + "x'>";
+    // A list item opened in a list item's bold text goes into the bold: two deeper each time.
+    QTest::newRow("list items in bold list items") << "<ul>" + repeated("<li><b>x", 5000) + "</ul>";
+    // An element name written as a number's entity is that element: three tables deep.
+    QTest::newRow("tables named by an entity") << repeated("<&#116;able><tr><td>", 3);
+    // A tag needs no letter after its "<": "<1>" is an element "1", and nests.
+    QTest::newRow("17 tags named by a digit") << repeated("<1>", 17);
+    // An element in a table outside its cells: Qt's document puts each table after it inside
+    // the one before, 17 deep here, some 2 s of layout; each more doubles it.
+    QTest::newRow("an element in a table outside its cells, before 17 tables")
+        << "<table><x>" + repeated("<table><tr><td><ul><li>x</li></ul></td></tr></table>", 17)
+               + "</x></table>";
+}
+
+void HelpViewerTest::filesThatWalkedAroundTheShapeCheck()
+{
+    QFETCH(QByteArray, body);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFile(helpfiles::pathIn(folder.path()), helpWithBody("<h1>Shaped</h1>" + body));
+    openWindows({folder.path()});
+
+    ErrorBoxWatcher boxes;
+    {
+        const Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(1));
+        clickHelp();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(boxes.seen().size(), std::size_t(1));
+    QVERIFY2(boxes.seen().front().text.contains(QStringLiteral("is no help file, it")),
+             qPrintable(boxes.seen().front().text));
+    QVERIFY(!viewer());
+}
+
+// The backstop: with a limit no slice can keep, the first slice is shown and the rest is not, with
+// a line at the end that says so, and the window takes clicks at once.
+void HelpViewerTest::slowSliceEndsTheShowing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // Three slices: the first paragraph, the div that a paragraph longer than a slice leaves to
+    // begin one of its own, and the paragraph after it.
+    writeFile(helpfiles::pathIn(folder.path()),
+              helpWithBody("<h1>Shaped</h1>" + sliceOfItsOwn() + "<div>second</div><p>third</p>"));
+    openWindows({folder.path()});
+    ui::HelpViewer::setSliceTimeLimit(std::chrono::milliseconds(0));
+
+    ErrorBoxWatcher boxes;
+    clickHelp();
+    ui::HelpViewer::setSliceTimeLimit(std::chrono::milliseconds(250));
+    QVERIFY2(boxes.seen().empty(), qPrintable(toldTexts(boxes)));
+    auto* help = qobject_cast<ui::HelpViewer*>(viewer());
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->wasCutShort());
+    QVERIFY(!help->isFilling());
+    const QString shown = help->toPlainText();
+    QVERIFY(shown.startsWith(QStringLiteral("Shaped")));
+    QVERIFY(shown.endsWith(
+        QStringLiteral("The rest of the help file is not shown: it takes too long to lay out.")));
+    QVERIFY(!shown.contains(QStringLiteral("second")));
+    QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
+    QCOMPARE(fGear->page(), 0);
+}

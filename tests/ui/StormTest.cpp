@@ -45,6 +45,7 @@
 #include <deque>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -59,17 +60,17 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/About.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/Picture.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/Startup.h"
-#include "ui/StringGrid.h"
-#include "ui/TireEdit.h"
+#include "ui/core/Events.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/widgets/TireEdit.h"
+#include "ui/window/About.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::SpinEdit;
 using ui::TfGear;
@@ -78,6 +79,8 @@ namespace {
 
 constexpr std::uint32_t kDefaultSeed = 20240611;
 constexpr int kDefaultActions = 10000;
+// Far beyond any run worth waiting for, and well within an int.
+constexpr std::uint32_t kMostActions = 100'000'000;
 constexpr int kFailuresReported = 20;
 constexpr int kActionsRemembered = 12;
 
@@ -86,11 +89,32 @@ const char* const kFractions[17] = {" ",   "1/16",  "1/8", "3/16",  "1/4", "5/16
                                     "3/8", "7/16",  "1/2", "9/16",  "5/8", "11/16",
                                     "3/4", "13/16", "7/8", "15/16", " "};
 
-std::uint32_t environmentNumber(const char* name, std::uint32_t fallback)
+// A setting of the run, as given in the environment: a decimal number from lowest to highest, or
+// the fallback when the variable is not set. Anything else is refused with error, never wrapped or
+// replaced by the fallback, so that the run is always the one asked for.
+struct StormSetting {
+    std::uint32_t value = 0;
+    QString error;
+};
+
+StormSetting environmentNumber(const char* name, std::uint32_t fallback, std::uint32_t lowest,
+                               std::uint32_t highest)
 {
-    bool ok = false;
-    const std::uint32_t value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
+    if (!qEnvironmentVariableIsSet(name))
+        return {fallback, {}};
+    const QString text = qEnvironmentVariable(name);
+    const bool digitsOnly =
+        !text.isEmpty() && text.size() <= 10
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const qulonglong value = digitsOnly ? text.toULongLong() : 0;
+    if (!digitsOnly || value < lowest || value > highest) {
+        return {0, QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
+                       .arg(QLatin1StringView(name))
+                       .arg(lowest)
+                       .arg(highest)
+                       .arg(text)};
+    }
+    return {std::uint32_t(value), {}};
 }
 
 struct Percentages {
@@ -163,7 +187,8 @@ bool isProgramMessage(const QString& text)
 // ends; the step is 10 in a corner field after a key-down in it with exactly Shift held, 1000 or
 // 100 in seRPM with exactly Shift or Alt, back to 1 or 10 on any key release in it; a tire steps
 // a sixteenth, or an inch while the Shift flag is set; a corner field takes typed digits, "+",
-// "-" and the decimal mark and pasted text as it stands, at most three characters, a surrogate
+// "-" and the decimal mark, and pasted text without its format characters when all that is left
+// is such characters (else the paste is refused whole), at most three characters, a surrogate
 // pair counting as one; leaving it lifts a value of 1 or less to 1 and clamps one above 999; the
 // toolbar and F2 to F4 switch pages, the focus going to the new page's first tab stop; a weight
 // change with a total of 0 brings up the division-by-zero box and a Help click without the file
@@ -638,6 +663,22 @@ private:
         return caret;
     }
 
+    // What a corner field keeps of a paste: the text without its format characters (bidirectional
+    // marks, zero-width characters), or nothing at all when what is left has a character typing
+    // would refuse.
+    static std::optional<QString> pastedAsTyped(const QString& clip)
+    {
+        QString kept;
+        for (const char32_t code : clip.toUcs4()) {
+            if (QChar::category(code) == QChar::Other_Format)
+                continue;
+            if (code < 32 || code > 0xFFFF || !isAcceptedCharacter(QChar(char16_t(code))))
+                return std::nullopt;
+            kept += QChar(char16_t(code));
+        }
+        return kept;
+    }
+
     // Typed, pasted or committed text replaces the selection, or goes in at the caret, with as
     // many of its characters as the limit leaves room for.
     void insertAtCaret(const QString& control, const QString& text)
@@ -710,8 +751,10 @@ private:
                                    && QGuiApplication::clipboard()->supportsSelection();
             const QString clip = QGuiApplication::clipboard()->text(
                 selection ? QClipboard::Selection : QClipboard::Clipboard);
-            if (!clip.isEmpty() || caret.selection())
-                insertAtCaret(control, clip);
+            if (!clip.isEmpty() || caret.selection()) {
+                if (const std::optional<QString> kept = pastedAsTyped(clip))
+                    insertAtCaret(control, *kept);
+            }
         } else if (event.matches(QKeySequence::Cut)) {
             removeText(control, {caret.start, caret.end});
         } else if (event.matches(QKeySequence::DeleteEndOfLine)) {
@@ -1919,8 +1962,16 @@ void StormTest::cleanup()
 
 void StormTest::randomUserActionsKeepTheWindowConsistent()
 {
-    const std::uint32_t seed = environmentNumber("PITWISE_STORM_SEED", kDefaultSeed);
-    const int actions = int(environmentNumber("PITWISE_STORM_ACTIONS", kDefaultActions));
+    const StormSetting seedSetting =
+        environmentNumber("PITWISE_STORM_SEED", kDefaultSeed, 0, UINT32_MAX);
+    const StormSetting actionsSetting =
+        environmentNumber("PITWISE_STORM_ACTIONS", kDefaultActions, 1, kMostActions);
+    for (const StormSetting& setting : {seedSetting, actionsSetting}) {
+        if (!setting.error.isEmpty())
+            QFAIL(qPrintable(setting.error));
+    }
+    const std::uint32_t seed = seedSetting.value;
+    const int actions = int(actionsSetting.value);
     qInfo().noquote()
         << QStringLiteral("storm: seed %1 (PITWISE_STORM_SEED), %2 actions (PITWISE_STORM_ACTIONS)")
                .arg(seed)
