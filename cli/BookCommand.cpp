@@ -20,6 +20,7 @@
 #include "book/SetupCheck.h"
 #include "book/SetupFields.h"
 #include "book/SetupResults.h"
+#include "cli/Quoted.h"
 
 namespace cli {
 namespace {
@@ -67,6 +68,10 @@ QString Text(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+// What the user gave, in quotes and safe for the terminal, as every message of the command line
+// shows it.
+QString QuotedText(const QString& text) { return Text(Quoted(text.toStdString())); }
 
 enum class Format { Text, Csv, Json };
 
@@ -119,14 +124,16 @@ BookArguments Split(std::span<const std::string_view> args)
             else if (format == QLatin1String("json"))
                 split.format = Format::Json;
             else
-                Fail(QStringLiteral("--format must be text, csv or json, not '%1'").arg(format));
+                Fail(QStringLiteral("--format must be text, csv or json, not %1")
+                         .arg(QuotedText(format)));
         } else if (arg == QLatin1String("--search")) {
             split.search = value(i, arg);
         } else if (arg.startsWith(QLatin1String("--"))) {
             QString key = arg.mid(2);
             key.replace(u'-', u'_');
             if (!IsInputOption(key))
-                Fail(QStringLiteral("unknown option '%1' (see pitwise book --help)").arg(arg));
+                Fail(QStringLiteral("unknown option %1 (see pitwise book --help)")
+                         .arg(QuotedText(arg)));
             split.inputs.emplace_back(key, value(i, arg));
         } else if (split.command.isEmpty()) {
             split.command = arg;
@@ -162,8 +169,8 @@ book::SetupId ReadId(const QString& text)
     bool ok = false;
     const qlonglong id = text.toLongLong(&ok);
     if (!ok || id <= 0 || text.startsWith(u'+') || text.trimmed() != text)
-        Fail(QStringLiteral("ID must be a set-up's number, as book list shows it, not '%1'")
-                 .arg(text));
+        Fail(QStringLiteral("ID must be a set-up's number, as book list shows it, not %1")
+                 .arg(QuotedText(text)));
     return id;
 }
 
@@ -318,7 +325,7 @@ book::Setup SetupOfInputs(const BookArguments& split)
         if (key == QLatin1String("extra")) {
             const qsizetype equals = text.indexOf(u'=');
             if (equals <= 0)
-                Fail(QStringLiteral("--extra must be KEY=VALUE, not '%1'").arg(text));
+                Fail(QStringLiteral("--extra must be KEY=VALUE, not %1").arg(QuotedText(text)));
             problem = book::SetField(setup, QStringLiteral("extra.") + text.left(equals),
                                      text.mid(equals + 1));
         } else {
@@ -352,7 +359,7 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+        Fail(QStringLiteral("%1 cannot be read: %2").arg(QuotedText(path), file.errorString()));
     return file.readAll();
 }
 
@@ -401,13 +408,15 @@ QString Results(const BookArguments& split)
         try {
             toImport = csv ? book::FromCsv(bytes) : book::FromJson(bytes);
         } catch (const book::ExchangeError& error) {
-            Fail(QStringLiteral("%1: %2").arg(split.words[0], QString::fromUtf8(error.what())));
+            Fail(QStringLiteral("%1: %2").arg(QuotedText(split.words[0]),
+                                              QString::fromUtf8(error.what())));
         }
     } else if (command.isEmpty()) {
         Fail(QStringLiteral(
             "book needs a command: list, show, add, diff, delete, export or import"));
     } else {
-        Fail(QStringLiteral("unknown book command '%1' (see pitwise book --help)").arg(command));
+        Fail(QStringLiteral("unknown book command %1 (see pitwise book --help)")
+                 .arg(QuotedText(command)));
     }
 
     const auto opened = book::Book::open(split.location.value_or(book::Book::defaultLocation()));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/Quoted.h"
+
 namespace cli {
 
 Options::Options(std::string_view command, std::span<const std::string_view> args,
@@ -22,8 +24,8 @@ Options::Options(std::string_view command, std::span<const std::string_view> arg
         const std::string_view name = arg.substr(0, equals);
         const auto spec = std::ranges::find(specs, name, &OptionSpec::name);
         if (spec == specs.end()) {
-            throw OptionError("unknown option '" + std::string(name) + "' for "
-                              + std::string(command) + " (see pitwise --help)");
+            throw OptionError("unknown option " + Quoted(name) + " for " + std::string(command)
+                              + " (see pitwise --help)");
         }
         if (given_.count(std::string(name)) != 0)
             throw OptionError(std::string(name) + " is given twice");

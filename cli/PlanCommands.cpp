@@ -18,6 +18,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Json.h"
 #include "cli/Options.h"
+#include "cli/Quoted.h"
 
 namespace cli {
 namespace {
@@ -44,15 +45,6 @@ constexpr int kLowestCount = 1;
 constexpr int kDefaultCount = 10;
 
 [[noreturn]] void Fail(std::string message) { throw OptionError(std::move(message)); }
-
-// Built by appending: GCC 12 at -O3 warns (-Wrestrict) on "'" + std::string&&.
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "'";
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
 
 enum class Format { Text, Json, Csv };
 

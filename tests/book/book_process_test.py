@@ -142,6 +142,14 @@ with open(notabook) as f:
 status, out, err = run("list", "--book", "postgresql://ana:secret@pits/karting")
 check("a password in the URL is refused", status == 1 and "secret" not in err and ".pgpass" in err, err)
 
+# What the user typed comes back escaped, on one line, whatever it holds.
+status, out, err = run("show", "1\x1b]0;t\x07", "--book", book)
+check("a bad ID is escaped", status == 2 and out == "" and
+      err == "pitwise: ID must be a set-up's number, as book list shows it, not '1\\e]0;t\\a'\n", err)
+status, out, err = run("fly\naway", "--book", book)
+check("an unknown command is escaped", status == 2 and out == "" and
+      err == "pitwise: unknown book command 'fly\\naway' (see pitwise book --help)\n", err)
+
 # Without --book: the user's own book, in the data folder the window uses too.
 env["XDG_DATA_HOME"] = os.path.join(work, "data")
 status, out, err = run("add", "--track", "Home")
