@@ -7,6 +7,7 @@
 // on out and one line on err that starts "pitwise: ", holds no control character (C0, DEL or C1),
 // is well-formed UTF-8 and stays short however long the arguments. Status 1 cannot happen, since
 // out here always takes what it is given. The decimal mark is put back.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -81,6 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (rest.empty())
         args.clear();
+    // The book command opens files and database servers named in its arguments; the fuzzer must
+    // never write a book or reach a host, so it leaves that command to the book's own tests.
+    if (std::find(args.begin(), args.end(), "book") != args.end())
+        return 0;
 
     const char markBefore = calc::DecimalMark();
     std::ostringstream out;
