@@ -25,7 +25,6 @@
 #include "tests/support/HelpFiles.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/core/Events.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/SpinButton.h"

@@ -13,7 +13,6 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/HelpFiles.h"
-#include "ui/core/Events.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/window/Gear.h"
 #include "ui/window/Startup.h"

@@ -15,7 +15,7 @@
 
 #include "calc/NumberText.h"
 #include "ui/accessibility/Accessible.h"
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/Palette.h"
 #include "ui/widgets/FieldEntry.h"

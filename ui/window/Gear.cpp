@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
 #include "ui/design/Palette.h"
