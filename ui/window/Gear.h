@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "ui/design/DesignScale.h"
+#include "ui/design/ScreenRule.h"
 #include "ui/help/HelpViewer.h"
 
 class QStackedWidget;
@@ -109,12 +110,6 @@ private:
     void buildToolbar();
     void layOutToolbar();
     void connectToolbar();
-    // The client area at the screen's resolution, before the size rule.
-    QSize designClient() const;
-    // The client area the size rule gives with a frame of those margins.
-    QSize ruleClient(const QMargins& frame) const;
-    // The uniform layout factor for the window the rule gives with that frame.
-    double layoutFactorFor(const QMargins& frame) const;
     // Lays the window out again at another layout factor: the rule ran with a new frame.
     void relayout(double layoutFactor);
     // FormCreate's font steps at the current scale.
@@ -125,9 +120,7 @@ private:
     // The toolbar keeps the full width of the client area and the notebook fills the rest.
     void alignControls();
 
-    ScreenPixels screen_;
-    // The screen's resolution alone: the client area before the size rule.
-    DesignScale baseScale_;
+    ScreenRule rule_;
     DesignScale scale_;
     bool shiftHeld_ = false;
     bool mainWindow_ = false;
