@@ -14,6 +14,7 @@
 #include "calc/GearRatio.h"
 #include "calc/InputRanges.h"
 #include "calc/NumberText.h"
+#include "calc/ResultTexts.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
 #include "cli/BookCommand.h"
@@ -305,21 +306,21 @@ std::string Gear(const Arguments& split, char mark)
     std::map<calc::GearText, std::string> texts;
     calc::GearRecalculate(
         engineTeeth, axleTeeth, rpm, tire, newTire,
-        [&](calc::GearText field, const std::string& text) { texts[field] = text; });
+        [&](calc::GearText field, const std::string& text) { texts[field] = text; }, mark);
     if (split.format == "json")
         return GearJson(engineTeeth, axleTeeth, rpm, tire, newTire, texts);
     std::string out;
-    Line(out, "Ratio", texts.at(calc::GearText::Ratio));
-    Line(out, "Speed in mph", texts.at(calc::GearText::Speed));
-    Line(out, "Tire Cir.", tire.text);
-    Line(out, "Tire Cir. in inches", texts.at(calc::GearText::TireCircumference));
-    Line(out, "New Tire Cir.", newTire.text);
-    Line(out, "New Tire Cir. in inches", texts.at(calc::GearText::NewTireCircumference));
-    Line(out, "New Ratio", texts.at(calc::GearText::NewRatio));
+    Line(out, calc::kRatioName, texts.at(calc::GearText::Ratio));
+    Line(out, calc::kSpeedName, texts.at(calc::GearText::Speed));
+    Line(out, calc::kTireName, tire.text);
+    Line(out, calc::kTireInchesName, texts.at(calc::GearText::TireCircumference));
+    Line(out, calc::kNewTireName, newTire.text);
+    Line(out, calc::kNewTireInchesName, texts.at(calc::GearText::NewTireCircumference));
+    Line(out, calc::kNewRatioName, texts.at(calc::GearText::NewRatio));
     return out;
 }
 
-std::string Weight(const Arguments& split)
+std::string Weight(const Arguments& split, char mark)
 {
     ExpectNoChartOptions(split);
     ExpectCount(split, 4, 4, "LF RF LR RR");
@@ -330,14 +331,16 @@ std::string Weight(const Arguments& split)
     const std::int32_t rightRear = ReadWhole("RR", words[4], calc::kCornerWeight);
 
     static constexpr std::pair<calc::WeightText, std::string_view> kLabels[] = {
-        {calc::WeightText::Total, "Total Weight"}, {calc::WeightText::Front, "Front %"},
-        {calc::WeightText::Rear, "Rear %"},        {calc::WeightText::Cross, "Cross %"},
-        {calc::WeightText::Left, "Left %"},
+        {calc::WeightText::Total, calc::kTotalWeightName},
+        {calc::WeightText::Front, calc::kFrontName},
+        {calc::WeightText::Rear, calc::kRearName},
+        {calc::WeightText::Cross, calc::kCrossName},
+        {calc::WeightText::Left, calc::kLeftName},
     };
     std::map<calc::WeightText, std::string> texts;
     calc::WeightRecalculate(
         leftFront, rightFront, leftRear, rightRear,
-        [&](calc::WeightText field, const std::string& text) { texts[field] = text; });
+        [&](calc::WeightText field, const std::string& text) { texts[field] = text; }, mark);
     if (split.format == "json")
         return WeightJson(leftFront, rightFront, leftRear, rightRear, texts);
     std::string out;
@@ -362,26 +365,11 @@ std::string Chart(const Arguments& split, char mark)
         inputs.speeds = report::ChartSpeeds{ReadWhole("RPM", split.speed->first, calc::kRpm),
                                             ReadTire("TIRE", split.speed->second, mark)};
     }
-    const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
+    const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(mark), inputs);
     if (json)
         return ChartJson(chart, inputs);
     return csv ? report::Csv(chart) : report::PlainText(chart);
 }
-
-// calc's decimal mark is process-wide; tests run many command lines in one process.
-class DecimalMarkForRun {
-public:
-    explicit DecimalMarkForRun(char mark) : saved_(calc::DecimalMark())
-    {
-        calc::SetDecimalMark(mark);
-    }
-    ~DecimalMarkForRun() { calc::SetDecimalMark(saved_); }
-    DecimalMarkForRun(const DecimalMarkForRun&) = delete;
-    DecimalMarkForRun& operator=(const DecimalMarkForRun&) = delete;
-
-private:
-    char saved_;
-};
 
 std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
 {
@@ -399,14 +387,13 @@ std::string Results(std::span<const std::string_view> args, char regionalDecimal
         return std::string(kVersion);
 
     const char mark = split.decimalMark ? ReadDecimalMark(*split.decimalMark) : regionalDecimalMark;
-    const DecimalMarkForRun forRun(mark);
     if (split.words.empty())
         Fail("no command (see pitwise --help)");
     const std::string_view command = split.words[0];
     if (command == "gear")
         return Gear(split, mark);
     if (command == "weight")
-        return Weight(split);
+        return Weight(split, mark);
     if (command == "chart")
         return Chart(split, mark);
     Fail("unknown command " + Quoted(command) + " (see pitwise --help)");

@@ -6,7 +6,7 @@
 // Qt option of the window first; else 0 with results on out and nothing on err, or 2 with nothing
 // on out and one line on err that starts "pitwise: ", holds no control character (C0, DEL or C1),
 // is well-formed UTF-8 and stays short however long the arguments. Status 1 cannot happen, since
-// out here always takes what it is given. The decimal mark is put back.
+// out here always takes what it is given.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -87,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::find(args.begin(), args.end(), "book") != args.end())
         return 0;
 
-    const char markBefore = calc::DecimalMark();
     std::ostringstream out;
     std::ostringstream err;
     const std::optional<int> status = cli::Run(args, regional, out, err);
@@ -95,8 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string errText = err.str();
     const std::string shown = Joined(args);
 
-    if (calc::DecimalMark() != markBefore)
-        Fail("%s left the decimal mark '%c'", shown.c_str(), calc::DecimalMark());
     if (!status) {
         const bool windowOption =
             !args.empty() && args[0].size() >= 2 && args[0][0] == '-' && args[0][1] != '-';

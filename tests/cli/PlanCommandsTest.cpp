@@ -31,14 +31,7 @@ Outcome RunWith(const std::vector<std::string_view>& args, char regional = '.')
     return {status, out.str(), err.str()};
 }
 
-class PlanCommandsTest : public testing::Test {
-protected:
-    void SetUp() override { calc::SetDecimalMark('.'); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
-
-private:
-    char saved_ = calc::DecimalMark();
-};
+class PlanCommandsTest : public testing::Test {};
 
 struct TextCase {
     const char* name;

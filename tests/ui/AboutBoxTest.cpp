@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "tests/support/Controls.h"
-#include "ui/core/Events.h"
 #include "ui/widgets/Picture.h"
 #include "ui/window/About.h"
 #include "ui/window/Gear.h"
@@ -270,7 +269,7 @@ void AboutBoxTest::mainWindowWorksWhileShown()
     QVERIFY(box->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
     QVERIFY(box->isVisible());
 }
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kChartPage = 1;
+constexpr ui::Page kChartPage = ui::Page::Chart;
 
 QAccessibleInterface* tableOf(ui::StringGrid* grid)
 {
@@ -90,11 +90,7 @@ private:
     std::unique_ptr<ui::ChartPage> page_;
 };
 
-void AccessibleTableTest::initTestCase()
-{
-    calc::SetDecimalMark('.');
-    ui::PrepareApplication(QLocale::c());
-}
+void AccessibleTableTest::initTestCase() { ui::PrepareApplication(QLocale::c()); }
 
 void AccessibleTableTest::init()
 {

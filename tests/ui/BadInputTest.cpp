@@ -25,7 +25,6 @@
 #include "tests/support/HelpFiles.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/core/Events.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/SpinButton.h"
@@ -91,13 +90,13 @@ void BadInputTest::start(const QLocale& regional)
     {
         const ui::ProgramWindows closing = std::move(windows_);
     }
-    ui::PrepareApplication(regional);
+    const char mark = ui::PrepareApplication(regional);
     boxes_ = std::make_unique<ErrorBoxWatcher>();
-    windows_ = ui::CreateProgramWindows(std::nullopt, helpFolders_);
+    windows_ = ui::CreateProgramWindows(std::nullopt, helpFolders_, mark);
     w_ = windows_.fGear.get();
     // The pages not shown at start are built when first shown; these tests read them from the
     // start, so they ask for them.
-    for (int page : {0, 1})
+    for (ui::Page page : {ui::Page::Weight, ui::Page::Chart})
         w_->notebookPage(page);
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_));
@@ -113,15 +112,12 @@ void BadInputTest::cleanup()
     w_ = nullptr;
     boxes_.reset();
     helpFolders_ = help::HelpSearchPath();
-    // The decimal mark is the process's; the next test starts from the point again.
-    ui::PrepareApplication(QLocale::c());
-    QCOMPARE(calc::DecimalMark(), '.');
 }
 
 void BadInputTest::showWeightPage()
 {
     QTest::mouseClick(find::SpeedButton4(w_), Qt::LeftButton);
-    QCOMPARE(w_->page(), 0);
+    QCOMPARE(w_->page(), ui::Page::Weight);
 }
 
 void BadInputTest::enterAndSelectAll(SpinEdit* field)
@@ -309,12 +305,12 @@ void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields_data()
 {
     // The control and the page it is on.
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<ui::Page>("page");
     for (const char* name :
          {"seEG", "seAG", "seRPM", "eTC", "eNTC", "eRatio", "eSpeed", "eNewRatio"})
-        QTest::newRow(name) << QString::fromLatin1(name) << 2;
+        QTest::newRow(name) << QString::fromLatin1(name) << ui::Page::Gear;
     for (const char* name : {"eTotal", "eFront", "eRear", "eCross", "eLeft"})
-        QTest::newRow(name) << QString::fromLatin1(name) << 0;
+        QTest::newRow(name) << QString::fromLatin1(name) << ui::Page::Weight;
 }
 
 // The gear page's inputs are only ever stepped and no result field takes text. Qt's read-only line
@@ -323,8 +319,8 @@ void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields_data()
 void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields()
 {
     QFETCH(QString, control);
-    QFETCH(int, page);
-    if (page == 0)
+    QFETCH(ui::Page, page);
+    if (page == ui::Page::Weight)
         showWeightPage();
     QWidget* widget = w_->findChild<QWidget*>(control);
     QVERIFY(widget);
@@ -500,7 +496,8 @@ void BadInputTest::unusableHelpFile()
 void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
 {
     start(QLocale(QLocale::German));
-    QCOMPARE(calc::DecimalMark(), ',');
+    // The mark start-up read reaches the fields that take typing.
+    QCOMPARE(find::seLFL(w_)->decimalMark(), ',');
 
     // 60 / 15 = 4; 5500 / 4 * 33 / 1056 = 42.96875.
     QCOMPARE(find::eRatio(w_)->text(), QStringLiteral("4,000"));
@@ -517,7 +514,7 @@ void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
 
     // The search reads "4,000" and the chart's own texts with the same mark.
     QTest::mouseClick(find::sbChart(w_), Qt::LeftButton);
-    QCOMPARE(w_->page(), 1);
+    QCOMPARE(w_->page(), ui::Page::Chart);
     QCOMPARE(find::sgGear(w_)->col(), 7);
     QCOMPARE(find::sgGear(w_)->row(), 8);
 

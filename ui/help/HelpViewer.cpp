@@ -18,7 +18,7 @@
 #include <algorithm>
 
 #include "help/HelpFile.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignScale.h"
 #include "ui/design/WindowPlacement.h"

@@ -73,7 +73,6 @@ public:
     // Whether the last text was cut short by the backstop.
     bool wasCutShort() const { return cutShort_; }
 
-    HelpFindBar* findBar() const { return findBar_; }
 
 protected:
     // The help is text and links: no picture, style sheet or other file it names is loaded, since

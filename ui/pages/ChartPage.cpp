@@ -28,7 +28,7 @@
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
 #include "files/SaveFile.h"
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/pages/ChartSheet.h"
 #include "ui/widgets/StringGrid.h"
 
@@ -75,8 +75,8 @@ QString ShownPath(const QString& path)
 
 }  // namespace
 
-ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
-    : QWidget(parent),
+ChartPage::ChartPage(GearInputs gearInputs, char decimalMark, QWidget* parent)
+    : NotebookPage(parent),
       gearInputs_(std::move(gearInputs))
 {
     setObjectName(QStringLiteral("page1"));
@@ -85,7 +85,7 @@ ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
     sgGear->setAccessibleName(QStringLiteral("Gear Chart"));
     sgGear->setAccessibleDescription(
         QStringLiteral("Gear ratios: engine sprocket teeth across, axle sprocket teeth down"));
-    sgGear->setChart(calc::BuildGearChart());
+    sgGear->setChart(calc::BuildGearChart(decimalMark));
 
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -133,11 +133,17 @@ void ChartPage::sgGearMenu(QPoint globalPosition) { menu_->popup(globalPosition)
 void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 {
     const calc::ChartCell nearest = calc::FindNearestRatio(
-        sgGear->chart(), calc::ParseReal(newRatioText.toStdString()), engineTeeth);
+        sgGear->chart(), calc::ParseReal(newRatioText.toStdString(), sgGear->chart().decimalMark()),
+        engineTeeth);
     sgGear->setRowAndCol(nearest.row, nearest.column);
 }
 
 QWidget* ChartPage::firstTabStop() const { return sgGear; }
+
+void ChartPage::applyWindowFont(const WindowFontSizes& sizes)
+{
+    setCellFontPixelSize(sizes.unscaled);
+}
 
 void ChartPage::setCellFontPixelSize(int pixels)
 {

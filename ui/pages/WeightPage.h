@@ -14,8 +14,10 @@
 // Controls are found by their objectName, as the design names them.
 #include <QWidget>
 
+#include "calc/NumberText.h"
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
+#include "ui/pages/NotebookPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,23 +27,27 @@ namespace ui {
 class Picture;
 class SpinEdit;
 
-class WeightPage : public QWidget {
+class WeightPage final : public NotebookPage {
     Q_OBJECT
 
 public:
-    explicit WeightPage(const DesignScale& scale, QWidget* parent = nullptr);
+    // decimalMark: the one the corner fields let the user type.
+    explicit WeightPage(const DesignScale& scale, char decimalMark = calc::kDefaultDecimalMark,
+                        QWidget* parent = nullptr);
 
     // The weight recalculation, as a change of a corner field runs it; the window runs it when
     // shown.
-    void recalculate();
+    void recalculate() override;
 
     // The two underlined headings keep their style when the window sets their size.
     void setHeadingPixelSize(int pixels);
+    // The headings at the window's scaled size.
+    void applyWindowFont(const WindowFontSizes& sizes) override;
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // Places every control, label and the picture at that scale, as the page was built.
-    void relayout(const DesignScale& scale);
+    void relayout(const DesignScale& scale) override;
 
 private:
     void build();
@@ -53,6 +59,7 @@ private:
     void seLFLKeyDown(SpinEdit* sender, Qt::KeyboardModifiers modifiers);
     void seLFLKeyUp(SpinEdit* sender);
 
+    char decimalMark_ = calc::kDefaultDecimalMark;
     DesignLayout layout_;
 
     Picture* Image2 = nullptr;

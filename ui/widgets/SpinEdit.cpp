@@ -14,8 +14,7 @@
 #include <cstdint>
 
 #include "calc/NumberText.h"
-#include "ui/accessibility/Accessible.h"
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/Palette.h"
 #include "ui/widgets/FieldEntry.h"
@@ -128,13 +127,13 @@ bool isTypedCharacter(const QKeyEvent* event)
            && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-bool isAcceptedCharacter(QChar c)
+bool isAcceptedCharacter(QChar c, char decimalMark)
 {
     if (c.unicode() < 32)
         return c != QLatin1Char('\r') && c != QLatin1Char('\n');
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         return true;
-    return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(calc::DecimalMark());
+    return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(decimalMark);
 }
 
 }  // namespace
@@ -286,8 +285,11 @@ void SpinEdit::setEditorEnabled(bool enabled)
     // Read-only keeps every other way of editing out too: drops, input methods, the selection
     // paste of the middle button, the context menu's Paste and Cut.
     editor_->setReadOnly(!enabled);
-    // The text is read-only or editable to assistive technology too.
-    RenewAccessibleInterface(editor_);
+    // The text is read-only or editable to assistive technology too. Qt keeps the interface it
+    // made first for an object, even one made while the editor was being built, and the kind of
+    // interface the accessibility factory gives follows this setting: the next query makes it anew.
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(editor_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 void SpinEdit::setMaxLength(int length)
@@ -403,7 +405,8 @@ bool SpinEdit::editorKeyPress(QKeyEvent* event)
     }
     if (isTypedCharacter(event)) {
         const QString text = event->text();
-        if (!std::all_of(text.begin(), text.end(), isAcceptedCharacter)) {
+        if (!std::all_of(text.begin(), text.end(),
+                         [this](QChar c) { return isAcceptedCharacter(c, decimalMark_); })) {
             QApplication::beep();
             return true;
         }
@@ -463,8 +466,8 @@ bool SpinEdit::acceptsInputMethodText(const QInputMethodEvent* event) const
     // Committed text is inserted as it stands, so a control character in it would be a character
     // of the field rather than an editing key: only the characters a number is typed with pass.
     const QString commit = event->commitString();
-    const auto isNumberCharacter = [](QChar c) {
-        return c.unicode() >= 32 && isAcceptedCharacter(c);
+    const auto isNumberCharacter = [this](QChar c) {
+        return c.unicode() >= 32 && isAcceptedCharacter(c, decimalMark_);
     };
     if (!std::all_of(commit.begin(), commit.end(), isNumberCharacter)) {
         QApplication::beep();

@@ -25,6 +25,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "calc/NumberText.h"
+
 class QLineEdit;
 
 class QInputMethodEvent;
@@ -86,6 +88,11 @@ public:
     bool insertsReadAsTyping() const { return insertsReadAsTyping_; }
     void setInsertsReadAsTyping(bool asTyping) { insertsReadAsTyping_ = asTyping; }
 
+    // The decimal mark the editor lets the user type besides digits and signs (start-up's, read
+    // from the regional settings); "." unless set.
+    char decimalMark() const { return decimalMark_; }
+    void setDecimalMark(char mark) { decimalMark_ = mark; }
+
     // Select the whole text when the field is entered with the keyboard or by the program moving
     // the focus there; entering it by a click never selects.
     bool selectOnKeyboardEntry() const { return selectOnKeyboardEntry_; }
@@ -145,6 +152,7 @@ private:
     bool editorEnabled_ = true;
     int maxLength_ = 0;
     bool insertsReadAsTyping_ = false;
+    char decimalMark_ = calc::kDefaultDecimalMark;
     bool selectOnKeyboardEntry_ = true;
     // Between entering the field and running its exit; a switch to another window keeps it.
     bool entered_ = false;

@@ -5,7 +5,7 @@
 
 #include "calc/NumberText.h"
 #include "ui/accessibility/Accessible.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/core/TerminationSignals.h"
 #include "ui/design/PictureStore.h"
 #include "ui/window/About.h"
@@ -37,9 +37,8 @@ void PrepareDisplay()
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
-void PrepareApplication(const QLocale& regional)
+char PrepareApplication(const QLocale& regional)
 {
-    calc::SetDecimalMark(RegionalDecimalMark(regional));
     SetApplicationTitle(kApplicationTitle);
     QGuiApplication::setApplicationName(kApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("pitwise"));
@@ -48,14 +47,16 @@ void PrepareApplication(const QLocale& regional)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     HintController::install();
     InstallAccessibility();
+    return RegionalDecimalMark(regional);
 }
 
 TAboutBox* ProgramWindows::aboutBox() const { return fGear ? fGear->aboutBox() : nullptr; }
 
-ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize, QStringList helpSearchPath)
+ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize, QStringList helpSearchPath,
+                                    char decimalMark)
 {
     ProgramWindows windows;
-    windows.fGear = std::make_unique<TfGear>(screenSize, std::move(helpSearchPath));
+    windows.fGear = std::make_unique<TfGear>(screenSize, std::move(helpSearchPath), decimalMark);
     windows.fGear->setMainWindow(true);
     return windows;
 }
@@ -64,8 +65,9 @@ int RunPitwise(int argc, char* argv[])
 {
     PrepareDisplay();
     QApplication application(argc, argv);
-    PrepareApplication(QLocale::system());
-    ProgramWindows windows = CreateProgramWindows();
+    const char decimalMark = PrepareApplication(QLocale::system());
+    ProgramWindows windows =
+        CreateProgramWindows(std::nullopt, help::HelpSearchPath(), decimalMark);
     // SIGTERM and SIGINT end the program as closing its window does, with every file in order.
     const TerminationSignals termination;
     windows.fGear->show();
