@@ -856,5 +856,5 @@ void HelpViewerTest::slowSliceEndsTheShowing()
         QStringLiteral("The rest of the help file is not shown: it takes too long to lay out.")));
     QVERIFY(!shown.contains(QStringLiteral("second")));
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
 }

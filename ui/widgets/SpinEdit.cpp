@@ -184,7 +184,7 @@ private:
             const char32_t code =
                 pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
             if (QChar::category(code) != QChar::Other_Format) {
-                if (pair || !isInsertedCharacter(text.at(i)))
+                if (pair || !isInsertedCharacter(text.at(i), owner_->decimalMark_))
                     return false;
                 kept += text.at(i);
             }
@@ -196,7 +196,10 @@ private:
         return true;
     }
 
-    static bool isInsertedCharacter(QChar c) { return c.unicode() >= 32 && isAcceptedCharacter(c); }
+    static bool isInsertedCharacter(QChar c, char decimalMark)
+    {
+        return c.unicode() >= 32 && isAcceptedCharacter(c, decimalMark);
+    }
 
     SpinEdit* owner_;
 };
