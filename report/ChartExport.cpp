@@ -65,13 +65,13 @@ std::string GapBefore(const ChartReport& report, int column, int row)
     return gap;
 }
 
-// RFC 4180 allows quotes around any field; they are needed for the separator, quotes and line
-// breaks, and used for outer blanks too because spreadsheets trim those from bare fields.
-std::string CsvField(std::string_view text)
+// RFC 4180 quotes a field that holds the separator, a quote or a line break. The grid's aligning
+// blanks are left out, so that a spreadsheet reads "   5.89" as the number 5.89.
+std::string CsvField(std::string_view text, char separator)
 {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos
-                       || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote)
+    text = Trimmed(text);
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos)
         return std::string(text);
     std::string field = "\"";
     for (const char c : text) {
@@ -87,10 +87,10 @@ std::string CsvField(std::string_view text)
 struct Delimited {
     char separator;
     std::string_view lineEnd;
-    std::string (*field)(std::string_view);
+    std::string (*field)(std::string_view, char separator);
 };
 
-std::string BareField(std::string_view text) { return std::string(text); }
+std::string BareField(std::string_view text, char) { return std::string(text); }
 
 std::string WriteDelimited(const ChartReport& report, const Delimited& form)
 {
@@ -100,7 +100,7 @@ std::string WriteDelimited(const ChartReport& report, const Delimited& form)
         for (const std::string_view text : fields) {
             if (!first)
                 out += form.separator;
-            out += form.field(text);
+            out += form.field(text, form.separator);
             first = false;
         }
         out += form.lineEnd;
@@ -115,7 +115,7 @@ std::string WriteDelimited(const ChartReport& report, const Delimited& form)
             for (int column = 0; column < kColumns; ++column) {
                 if (column > 0)
                     out += form.separator;
-                out += form.field(table.cells.cell(column, row));
+                out += form.field(table.cells.cell(column, row), form.separator);
             }
             out += form.lineEnd;
         }
@@ -192,9 +192,11 @@ std::string TabSeparated(const ChartReport& report)
     return WriteDelimited(report, {'\t', "\n", BareField});
 }
 
+char CsvSeparator() { return calc::DecimalMark() == ',' ? ';' : ','; }
+
 std::string Csv(const ChartReport& report)
 {
-    return WriteDelimited(report, {',', "\r\n", CsvField});
+    return WriteDelimited(report, {CsvSeparator(), "\r\n", CsvField});
 }
 
 std::string PlainText(const ChartReport& report)

@@ -25,9 +25,15 @@
 //        53<TAB>   5.89<TAB>   5.30 ...           (rows 1 to 48)
 //   and, with speeds, the RPMs and Tire Cir. lines among the inputs and after an empty line each
 //   "Speed in mph" and "Speed in km/h" with their 49 rows.
-// CSV: the same records, comma-separated, lines ending in CR LF (RFC 4180). A field is put in
-// double quotes (its quotes doubled) when it holds a comma, a quote, a CR or LF, or starts or ends
-// with a blank, so that a "," decimal mark and the cells' leading blanks survive a spreadsheet.
+// CSV: the same records, lines ending in CR LF (RFC 4180), each field without the grid's aligning
+// blanks, so that a spreadsheet reads every number as a number ("5.89", "42.969", "33"). The
+// separator is CsvSeparator(): ";" where the decimal mark is ",", as spreadsheets expect with that
+// mark, "," otherwise. A field is put in double quotes (its quotes doubled) when it holds the
+// separator, a quote, a CR or LF:
+//   mark ".":  New Ratio,4.000      Marked cell,"15 engine teeth, 60 axle teeth: 4.00"
+//              53,5.89,5.30,...     Tire Cir.,33 1/16
+//   mark ",":  New Ratio;4,000      Marked cell;15 engine teeth, 60 axle teeth: 4,00
+//              53;5,89;5,30;...
 // Plain text: "label: text" for the inputs, then each table with its columns right-aligned and two
 // blanks (or a bracket and a blank) between columns; lines end in "\n".
 //
@@ -87,6 +93,8 @@ struct ChartReport {
 ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inputs);
 
 std::string TabSeparated(const ChartReport& report);
+// The CSV field separator for the current calc::DecimalMark(): ';' for ',', ',' otherwise.
+char CsvSeparator();
 std::string Csv(const ChartReport& report);
 std::string PlainText(const ChartReport& report);
 
