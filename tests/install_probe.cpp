@@ -12,10 +12,10 @@
 
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/SpeedButton.h"
-#include "ui/Startup.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 int main(int argc, char* argv[])
 {

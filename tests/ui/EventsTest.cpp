@@ -10,7 +10,7 @@
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
 #include "tests/support/ErrorBoxWatcher.h"
-#include "ui/Events.h"
+#include "ui/core/Events.h"
 
 using ui::RunHandler;
 using ui::WriteText;

@@ -13,10 +13,10 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/HelpFiles.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/Startup.h"
+#include "ui/core/Events.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::TfGear;
 

@@ -12,9 +12,9 @@
 #include <stdexcept>
 
 #include "tests/support/UserInput.h"
-#include "ui/Events.h"
-#include "ui/SpinButton.h"
-#include "ui/TireEdit.h"
+#include "ui/core/Events.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/TireEdit.h"
 
 using ui::SpinButton;
 using ui::TireEdit;
