@@ -1,11 +1,14 @@
-// Draws the program's pictures while the program is built, so that it never draws an SVG while it
-// runs: each picture at each size it asks for, as premultiplied 32-bit ARGB pixels exactly as the
-// raster engine stores them, ready to be shown without a copy. A PNG source (the hand-drawn small
-// icons) is taken at its own size.
-//   render_pictures OUT_DIR NAME=SOURCE:WxH[,WxH...] ...
-// writes OUT_DIR/pictures.bin (every picture, each 16-byte aligned), OUT_DIR/pictures.S (which
-// puts pictures.bin into the program as pitwise_picture_data) and OUT_DIR/PictureTable.cpp (the
-// index: name, size and offset of each picture).
+// Draws the program's pictures while the program is built, at the sizes the common screens show
+// them at when the program starts: each as premultiplied 32-bit ARGB pixels exactly as the raster
+// engine stores them. A PNG source (the hand-drawn small icons) is taken at its own size. Beside
+// the drawings it keeps each picture's SVG source, from which the program draws any other size
+// when it is first needed.
+//   render_pictures OUT_DIR NAME=SOURCE:[WxH[,WxH...]] ...
+// writes OUT_DIR/pictures/NAME/WxH.argb for every drawing, OUT_DIR/pictures/NAME.svg for every SVG
+// source, OUT_DIR/pictures.qrc listing them under ":/pitwise/pictures/", which rcc compresses into
+// one resource bundle, and OUT_DIR/pictures.S (which puts that bundle, OUT_DIR/pictures.rcc, into
+// the program as pitwise_picture_data).
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +19,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace {
@@ -23,7 +27,6 @@ namespace {
 struct Rendering {
     QString name;
     QImage image;
-    qint64 offset = 0;
 };
 
 [[noreturn]] void fail(const QString& message)
@@ -71,6 +74,7 @@ int main(int argc, char* argv[])
     const QString out = args.first();
 
     std::vector<Rendering> renderings;
+    std::map<QString, QString> svgSources;
     for (const QString& picture : args.mid(1)) {
         const qsizetype equals = picture.indexOf(QLatin1Char('='));
         const qsizetype colon = picture.lastIndexOf(QLatin1Char(':'));
@@ -78,7 +82,10 @@ int main(int argc, char* argv[])
             fail(QStringLiteral("bad picture %1").arg(picture));
         const QString name = picture.left(equals);
         const QString source = picture.mid(equals + 1, colon - equals - 1);
-        for (const QString& size : picture.mid(colon + 1).split(QLatin1Char(','))) {
+        if (source.endsWith(QLatin1String(".svg")))
+            svgSources[name] = source;
+        for (const QString& size :
+             picture.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QStringList parts = size.split(QLatin1Char('x'));
             bool wide = false;
             bool high = false;
@@ -89,19 +96,36 @@ int main(int argc, char* argv[])
         }
     }
 
-    QFile blob(out + QStringLiteral("/pictures.bin"));
-    if (!blob.open(QIODevice::WriteOnly))
-        fail(blob.errorString());
-    for (Rendering& rendering : renderings) {
-        while (blob.pos() % 16 != 0)
-            blob.putChar(0);
-        rendering.offset = blob.pos();
+    QFile qrc(out + QStringLiteral("/pictures.qrc"));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(qrc.errorString());
+    QTextStream list(&qrc);
+    list << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pitwise\">\n";
+    const QDir dir(out);
+    for (const Rendering& rendering : renderings) {
         const QImage& image = rendering.image;
+        const QString file = QStringLiteral("pictures/%1/%2x%3.argb")
+                                 .arg(rendering.name)
+                                 .arg(image.width())
+                                 .arg(image.height());
+        dir.mkpath(QStringLiteral("pictures/") + rendering.name);
+        QFile pixels(dir.filePath(file));
+        if (!pixels.open(QIODevice::WriteOnly))
+            fail(pixels.errorString());
         for (int y = 0; y < image.height(); ++y)
-            blob.write(reinterpret_cast<const char*>(image.constScanLine(y)),
-                       qint64(image.width()) * 4);
+            pixels.write(reinterpret_cast<const char*>(image.constScanLine(y)),
+                         qint64(image.width()) * 4);
+        list << "  <file>" << file << "</file>\n";
     }
-    blob.close();
+    for (const auto& [name, source] : svgSources) {
+        const QString file = QStringLiteral("pictures/%1.svg").arg(name);
+        QFile::remove(dir.filePath(file));
+        if (!QFile::copy(source, dir.filePath(file)))
+            fail(QStringLiteral("cannot copy %1").arg(source));
+        list << "  <file>" << file << "</file>\n";
+    }
+    list << "</qresource>\n</RCC>\n";
+    qrc.close();
 
     QFile assembly(out + QStringLiteral("/pictures.S"));
     if (!assembly.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -111,27 +135,9 @@ int main(int argc, char* argv[])
                               "    .globl pitwise_picture_data\n"
                               "pitwise_picture_data:\n"
                               "    .incbin \""
-                           << blob.fileName()
+                           << dir.filePath(QStringLiteral("pictures.rcc"))
                            << "\"\n"
                               // The program's stack stays non-executable.
                               "    .section .note.GNU-stack,\"\",@progbits\n";
-    assembly.close();
-
-    QFile table(out + QStringLiteral("/PictureTable.cpp"));
-    if (!table.open(QIODevice::WriteOnly | QIODevice::Text))
-        fail(table.errorString());
-    QTextStream index(&table);
-    index << "// Made by render_pictures while the program was built.\n"
-             "#include \"ui/design/PictureStore.h\"\n\n"
-             "extern \"C\" const unsigned char pitwise_picture_data[];\n\n"
-             "namespace ui {\n\n"
-             "const PictureRendering kPictureRenderings[] = {\n";
-    for (const Rendering& rendering : renderings) {
-        index << "    {\"" << rendering.name << "\", " << rendering.image.width() << ", "
-              << rendering.image.height() << ", pitwise_picture_data + " << rendering.offset
-              << "},\n";
-    }
-    index << "};\n\nconst std::size_t kPictureRenderingCount = " << renderings.size()
-          << ";\n\n}  // namespace ui\n";
     return 0;
 }

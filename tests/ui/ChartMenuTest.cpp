@@ -234,6 +234,15 @@ QStringList gridRow(const calc::GearChart& chart, int row)
     return fields;
 }
 
+// The row as CSV holds it: the same texts without the grid's aligning blanks.
+QStringList trimmedGridRow(const calc::GearChart& chart, int row)
+{
+    QStringList fields = gridRow(chart, row);
+    for (QString& field : fields)
+        field = field.trimmed();
+    return fields;
+}
+
 // The marked cell as the export names it, from the grid's headings and cell.
 QString cellName(const calc::GearChart& chart, int column, int row)
 {
@@ -653,7 +662,7 @@ void ChartMenuTest::ctrlSSavesTheChartAsCsv()
     QCOMPARE(saved.tableOrder, speeds ? kTableNames : QStringList{kTableNames[0]});
     const std::vector<QStringList>& ratios = saved.tables.at(kTableNames[0]);
     for (int row = 0; row < kRows; ++row)
-        QCOMPARE(ratios[row], gridRow(grid()->chart(), row));
+        QCOMPARE(ratios[row], trimmedGridRow(grid()->chart(), row));
     if (speeds) {
         QCOMPARE(saved.tables.at(kTableNames[1])[8][7], QStringLiteral("42.969"));
         QCOMPARE(saved.tables.at(kTableNames[2])[8][7], QStringLiteral("69.152"));
