@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -97,6 +100,7 @@ private:
 struct SaveAnswer {
     QString title;
     QString proposedName;
+    QString folder;  // where the dialog opened
 };
 
 // Typed as a user types: into the field with the focus, in the dialog that is the active window
@@ -116,6 +120,7 @@ std::function<void(QFileDialog*)> saveAs(const QString& path, SaveAnswer& seen)
 {
     return [path, &seen](QFileDialog* dialog) {
         seen.title = dialog->windowTitle();
+        seen.folder = dialog->directory().absolutePath();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name != nullptr);
         seen.proposedName = name->text();
@@ -266,6 +271,7 @@ class ChartMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -294,6 +300,7 @@ private slots:
     void savedChartHasTheCommandLinesTexts();
     void saveAndPrintKeysBelongToTheChartPage();
     void chartPageAloneExportsAnUnmarkedChart();
+    void saveDialogOpensInTheFolderLastSavedTo();
 
 private:
     ui::StringGrid* grid() const { return find::sgGear(window_); }
@@ -313,8 +320,18 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// The program's settings in the test's own place, never the user's.
+QSettings programSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pitwise"),
+                     QStringLiteral("Pitwise"));
+}
+
+void ChartMenuTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
 void ChartMenuTest::init()
 {
+    programSettings().clear();
     calc::SetDecimalMark('.');
     ui::SetApplicationTitle(QStringLiteral("Pitwise"));
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
@@ -928,6 +945,51 @@ void ChartMenuTest::chartPageAloneExportsAnUnmarkedChart()
     auto* menu = page.findChild<QMenu*>();
     QVERIFY(menu != nullptr);
     QVERIFY(!entry(menu, QStringLiteral("Include speeds"))->isEnabled());
+}
+
+// The save dialog opens where the last chart was saved, CSV or PDF, in this run and in the next
+// (a new window, reading the settings back); a cancelled save remembers nothing, and the folder is
+// the only setting the program writes.
+void ChartMenuTest::saveDialogOpensInTheFolderLastSavedTo()
+{
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("club/kart")));
+    const QString folder = QDir(dir_->filePath(QStringLiteral("club/kart"))).absolutePath();
+    clickChart();
+
+    SaveAnswer first;
+    {
+        DialogAnswer<QFileDialog> answer(saveAs(folder + QStringLiteral("/first.csv"), first));
+        QTest::keyClick(grid(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(first.folder != folder);
+    QVERIFY(QFile::exists(folder + QStringLiteral("/first.csv")));
+
+    SaveAnswer cancelled;
+    {
+        DialogAnswer<QFileDialog> answer(saveAs(QString(), cancelled));
+        choose(QStringLiteral("Save as PDF"));
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(cancelled.folder, folder);
+
+    // The next run: a new window, its chart page built anew.
+    window_.reset();
+    programSettings().sync();
+    QVERIFY(QFile::exists(programSettings().fileName()));
+    window_ = std::make_unique<TfGear>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    clickChart();
+    SaveAnswer again;
+    {
+        DialogAnswer<QFileDialog> answer(saveAs(QString(), again));
+        choose(QStringLiteral("Save as PDF"));
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(again.folder, folder);
+    QCOMPARE(programSettings().allKeys(), QStringList{QStringLiteral("chart/saveFolder")});
+    QVERIFY(errorBoxes_->seen().empty());
 }
 
 QTEST_MAIN(ChartMenuTest)

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -41,10 +43,28 @@ QPageSize LocalPaper()
                                                                                 : QPageSize::A4);
 }
 
+// The program's one setting: the folder a chart was last saved to, so that the next save dialog
+// opens there, in this run and the next.
+const QString kSaveFolderKey = QStringLiteral("chart/saveFolder");
+
+QSettings ProgramSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pitwise"),
+                     QStringLiteral("Pitwise"));
+}
+
 QString StartDirectory()
 {
+    const QString last = ProgramSettings().value(kSaveFolderKey).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void RememberSaveFolder(const QString& savedPath)
+{
+    ProgramSettings().setValue(kSaveFolderKey, QFileInfo(savedPath).absolutePath());
 }
 
 [[noreturn]] void FailSaving(const QString& path, const QString& reason)
@@ -191,6 +211,7 @@ void ChartPage::saveAsCsv()
         FailSaving(path, file.errorString());
     if (file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !file.commit())
         FailSaving(path, file.errorString());
+    RememberSaveFolder(path);
 }
 
 void ChartPage::saveAsPdf()
@@ -214,6 +235,7 @@ void ChartPage::saveAsPdf()
     }
     if (!file.commit())
         FailSaving(path, file.errorString());
+    RememberSaveFolder(path);
 }
 
 QPrinter& ChartPage::printer()

@@ -3,7 +3,9 @@
 // page. The chart is built once, with the page, and never changes; the grid's current cell is its
 // state, moved by the user or by locate(), which the Chart button runs each time it opens the page.
 // Besides it the page keeps, while it lives, only what the user chose for the chart's export: the
-// Include speeds check and the print dialog's settings.
+// Include speeds check and the print dialog's settings; and, in the program's settings (QSettings,
+// organisation and application "Pitwise"), the folder a chart was last saved to, where the save
+// dialog opens next time, in this run or the next. That folder is the only setting written.
 //
 // The chart also leaves the program from here. A right click on the grid (or its Menu key) opens a
 // menu of Copy cell (Ctrl+C), Copy chart, Save as CSV (Ctrl+S), Save as PDF, Print (Ctrl+P),
