@@ -3,11 +3,14 @@
 // engine stores them. A PNG source (the hand-drawn small icons) is taken at its own size. Beside
 // the drawings it keeps each picture's SVG source, from which the program draws any other size
 // when it is first needed.
-//   render_pictures OUT_DIR NAME=SOURCE:[WxH[,WxH...]] ...
-// writes OUT_DIR/pictures/NAME/WxH.argb for every drawing, OUT_DIR/pictures/NAME.svg for every SVG
-// source, OUT_DIR/pictures.qrc listing them under ":/pitwise/pictures/", which rcc compresses into
-// one resource bundle, and OUT_DIR/pictures.S (which puts that bundle, OUT_DIR/pictures.rcc, into
-// the program as pitwise_picture_data).
+//   render_pictures OUT_DIR NAME=SOURCE:[SIZE[,SIZE...]] ...
+// A SIZE is WxH for a drawing kept compressed, +WxH for one kept as raw pixels, which the program
+// shows without unpacking or copying it: those a window's first paint needs on the common screens.
+// Writes OUT_DIR/pictures.bin (the raw drawings, each 16-byte aligned), OUT_DIR/pictures.S (which
+// links pictures.bin in as pitwise_picture_data and OUT_DIR/pictures.rcc as
+// pitwise_picture_bundle), OUT_DIR/pictures.qrc with OUT_DIR/pictures/ (the compressed drawings as
+// pictures/NAME/WxH.argb and the sources as pictures/NAME.svg, for rcc to bundle) and
+// OUT_DIR/PictureTable.cpp (the index of every drawing: name, size, raw pixels or none).
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -27,6 +30,8 @@ namespace {
 struct Rendering {
     QString name;
     QImage image;
+    bool raw = false;
+    qint64 offset = 0;
 };
 
 [[noreturn]] void fail(const QString& message)
@@ -70,7 +75,7 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     const QStringList args = application.arguments().mid(1);
     if (args.size() < 2)
-        fail(QStringLiteral("usage: render_pictures OUT_DIR NAME=SOURCE:WxH[,WxH...] ..."));
+        fail(QStringLiteral("usage: render_pictures OUT_DIR NAME=SOURCE:[[+]WxH[,[+]WxH...]] ..."));
     const QString out = args.first();
 
     std::vector<Rendering> renderings;
@@ -86,39 +91,54 @@ int main(int argc, char* argv[])
             svgSources[name] = source;
         for (const QString& size :
              picture.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QStringList parts = size.split(QLatin1Char('x'));
+            const bool raw = size.startsWith(QLatin1Char('+'));
+            const QStringList parts = size.mid(raw ? 1 : 0).split(QLatin1Char('x'));
             bool wide = false;
             bool high = false;
             const QSize pixels(parts.value(0).toInt(&wide), parts.value(1).toInt(&high));
             if (parts.size() != 2 || !wide || !high || pixels.isEmpty())
                 fail(QStringLiteral("bad size %1 of %2").arg(size, name));
-            renderings.push_back({name, draw(source, pixels)});
+            renderings.push_back({name, draw(source, pixels), raw});
         }
     }
 
-    QFile qrc(out + QStringLiteral("/pictures.qrc"));
+    const QDir dir(out);
+    QFile blob(dir.filePath(QStringLiteral("pictures.bin")));
+    if (!blob.open(QIODevice::WriteOnly))
+        fail(blob.errorString());
+    QFile qrc(dir.filePath(QStringLiteral("pictures.qrc")));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text))
         fail(qrc.errorString());
     QTextStream list(&qrc);
     list << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pitwise\">\n";
-    const QDir dir(out);
-    for (const Rendering& rendering : renderings) {
+    for (Rendering& rendering : renderings) {
         const QImage& image = rendering.image;
-        const QString file = QStringLiteral("pictures/%1/%2x%3.argb")
-                                 .arg(rendering.name)
-                                 .arg(image.width())
-                                 .arg(image.height());
-        dir.mkpath(QStringLiteral("pictures/") + rendering.name);
-        QFile pixels(dir.filePath(file));
-        if (!pixels.open(QIODevice::WriteOnly))
-            fail(pixels.errorString());
+        QFile* target = &blob;
+        QFile pixels;
+        if (rendering.raw) {
+            while (blob.pos() % 16 != 0)
+                blob.putChar(0);
+            rendering.offset = blob.pos();
+        } else {
+            const QString file = QStringLiteral("pictures/%1/%2x%3.argb")
+                                     .arg(rendering.name)
+                                     .arg(image.width())
+                                     .arg(image.height());
+            dir.mkpath(QStringLiteral("pictures/") + rendering.name);
+            pixels.setFileName(dir.filePath(file));
+            if (!pixels.open(QIODevice::WriteOnly))
+                fail(pixels.errorString());
+            target = &pixels;
+            list << "  <file>" << file << "</file>\n";
+        }
         for (int y = 0; y < image.height(); ++y)
-            pixels.write(reinterpret_cast<const char*>(image.constScanLine(y)),
-                         qint64(image.width()) * 4);
-        list << "  <file>" << file << "</file>\n";
+            target->write(reinterpret_cast<const char*>(image.constScanLine(y)),
+                          qint64(image.width()) * 4);
     }
+    blob.close();
     for (const auto& [name, source] : svgSources) {
         const QString file = QStringLiteral("pictures/%1.svg").arg(name);
+        dir.mkpath(QStringLiteral("pictures"));
         QFile::remove(dir.filePath(file));
         if (!QFile::copy(source, dir.filePath(file)))
             fail(QStringLiteral("cannot copy %1").arg(source));
@@ -127,7 +147,7 @@ int main(int argc, char* argv[])
     list << "</qresource>\n</RCC>\n";
     qrc.close();
 
-    QFile assembly(out + QStringLiteral("/pictures.S"));
+    QFile assembly(dir.filePath(QStringLiteral("pictures.S")));
     if (!assembly.open(QIODevice::WriteOnly | QIODevice::Text))
         fail(assembly.errorString());
     QTextStream(&assembly) << "    .section .rodata\n"
@@ -135,9 +155,37 @@ int main(int argc, char* argv[])
                               "    .globl pitwise_picture_data\n"
                               "pitwise_picture_data:\n"
                               "    .incbin \""
+                           << blob.fileName()
+                           << "\"\n"
+                              "    .balign 16\n"
+                              "    .globl pitwise_picture_bundle\n"
+                              "pitwise_picture_bundle:\n"
+                              "    .incbin \""
                            << dir.filePath(QStringLiteral("pictures.rcc"))
                            << "\"\n"
                               // The program's stack stays non-executable.
                               "    .section .note.GNU-stack,\"\",@progbits\n";
+    assembly.close();
+
+    QFile table(dir.filePath(QStringLiteral("PictureTable.cpp")));
+    if (!table.open(QIODevice::WriteOnly | QIODevice::Text))
+        fail(table.errorString());
+    QTextStream index(&table);
+    index << "// Made by render_pictures while the program was built.\n"
+             "#include \"ui/design/PictureStore.h\"\n\n"
+             "extern \"C\" const unsigned char pitwise_picture_data[];\n\n"
+             "namespace ui {\n\n"
+             "const StoredPicture kStoredPictures[] = {\n";
+    for (const Rendering& rendering : renderings) {
+        index << "    {\"" << rendering.name << "\", " << rendering.image.width() << ", "
+              << rendering.image.height() << ", ";
+        if (rendering.raw)
+            index << "pitwise_picture_data + " << rendering.offset;
+        else
+            index << "nullptr";
+        index << "},\n";
+    }
+    index << "};\n\nconst std::size_t kStoredPictureCount = " << renderings.size()
+          << ";\n\n}  // namespace ui\n";
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "ui/design/PictureStore.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -16,7 +16,7 @@
 #include <utility>
 
 // The resource bundle render_pictures made, linked into the program by resources/pictures.S.
-extern "C" const unsigned char pitwise_picture_data[];
+extern "C" const unsigned char pitwise_picture_bundle[];
 
 namespace ui {
 namespace {
@@ -25,7 +25,7 @@ const QString kPictureFolder = QStringLiteral(":/pitwise/pictures/");
 
 void RegisterPictures()
 {
-    static const bool registered = QResource::registerResource(pitwise_picture_data);
+    static const bool registered = QResource::registerResource(pitwise_picture_bundle);
     Q_UNUSED(registered);
 }
 
@@ -101,12 +101,9 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return StoredPictureSizes(std::string_view(utf8_.constData(), size_t(utf8_.size())));
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
 
-    bool isNull() override { return availableSizes(QIcon::Normal, QIcon::Off).isEmpty(); }
+    bool isNull() override { return sizes_.isEmpty(); }
     QString key() const override { return QStringLiteral("pitwise-picture"); }
     QIconEngine* clone() const override { return new PictureIconEngine(name_); }
 
@@ -132,6 +129,7 @@ private:
 
     QString name_;
     QByteArray utf8_ = name_.toUtf8();
+    QList<QSize> sizes_ = StoredPictureSizes(std::string_view(utf8_.constData(), size_t(utf8_.size())));
     std::map<std::tuple<int, int, bool>, QPixmap> shown_;
 };
 
@@ -139,14 +137,10 @@ private:
 
 QList<QSize> StoredPictureSizes(std::string_view name)
 {
-    RegisterPictures();
     QList<QSize> sizes;
-    const QDir folder(kPictureFolder + PictureName(name));
-    for (const QString& file : folder.entryList(QDir::Files)) {
-        const QStringList parts =
-            QString(file).remove(QStringLiteral(".argb")).split(QLatin1Char('x'));
-        if (parts.size() == 2)
-            sizes.append(QSize(parts[0].toInt(), parts[1].toInt()));
+    for (std::size_t i = 0; i < kStoredPictureCount; ++i) {
+        if (name == kStoredPictures[i].name)
+            sizes.append(QSize(kStoredPictures[i].width, kStoredPictures[i].height));
     }
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) {
         return qint64(a.width()) * a.height() < qint64(b.width()) * b.height();
@@ -158,12 +152,18 @@ QImage PictureAt(std::string_view name, QSize pixels)
 {
     if (pixels.isEmpty())
         return {};
+    for (std::size_t i = 0; i < kStoredPictureCount; ++i) {
+        const StoredPicture& stored = kStoredPictures[i];
+        if (name != stored.name || QSize(stored.width, stored.height) != pixels)
+            continue;
+        if (stored.pixels)
+            return QImage(stored.pixels, stored.width, stored.height, stored.width * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+        RegisterPictures();
+        return Unpacked(StoredPath(PictureName(name), pixels), pixels);
+    }
     RegisterPictures();
-    const QString picture = PictureName(name);
-    const QString stored = StoredPath(picture, pixels);
-    if (QFile::exists(stored))
-        return Unpacked(stored, pixels);
-    return DrawnFromSource(picture, pixels);
+    return DrawnFromSource(PictureName(name), pixels);
 }
 
 QIcon PictureIcon(std::string_view name)
