@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kColumns = calc::GearChart::kColumns;
 constexpr int kRows = calc::GearChart::kRows;
+// The significant digits of calc::SpeedText.
+constexpr int kSpeedPrecision = 7;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -145,6 +147,14 @@ void WriteAligned(const ChartReport& report, const ChartTable& table, std::strin
     }
 }
 
+// The gear page's speed text at its own 3 decimals, or the same speed rounded once to fewer.
+std::string SpeedText(long double speed, int decimals)
+{
+    if (decimals == 3)
+        return calc::SpeedText(speed);
+    return calc::FormatFixed(speed, kSpeedPrecision, decimals);
+}
+
 }  // namespace
 
 ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inputs)
@@ -177,8 +187,9 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
                 const std::int32_t axleTeeth = calc::ParseInteger(chart.cell(0, row));
                 const long double speed =
                     calc::RoadSpeed(engineTeeth, axleTeeth, speeds.rpm, tireInches);
-                mph.cells.setCell(column, row, calc::SpeedText(speed));
-                kmh.cells.setCell(column, row, calc::SpeedText(calc::KilometresPerHour(speed)));
+                mph.cells.setCell(column, row, SpeedText(speed, speeds.decimals));
+                kmh.cells.setCell(column, row,
+                                  SpeedText(calc::KilometresPerHour(speed), speeds.decimals));
             }
         }
         report.tables.push_back(std::move(mph));

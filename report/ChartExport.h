@@ -56,10 +56,13 @@ struct ChartMark {
     std::int32_t engineTeeth = 15;
 };
 
-// The gear page's RPM and tire circumference, at which the speed tables are worked out.
+// The gear page's RPM and tire circumference, at which the speed tables are worked out, and the
+// decimals of the speed texts: 3 as the gear page writes its speed (calc::SpeedText, "42.969"),
+// or fewer for a printed chart read from a step away (1: "43.0").
 struct ChartSpeeds {
     std::int32_t rpm = 5500;
     calc::TireCircumference tire;
+    int decimals = 3;
 };
 
 struct ChartInputs {

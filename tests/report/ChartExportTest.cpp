@@ -446,3 +446,31 @@ TEST(ChartFormTest, CsvQuotesSeparatorsQuotesAndLineBreaks)
 }
 
 }  // namespace
+
+namespace {
+
+// A printed chart's speeds to one decimal, each rounded once from the speed itself: 5500 x 15 / 60
+// x 33 / 1056 = 42.96875 mph -> 43.0, x 1.609344 = 69.1515 km/h -> 69.2; at 14 teeth 40.104166...
+// -> 40.1, at 16 teeth 45.833... -> 45.8; at 9 teeth on 53, 29.1863... -> 29.2.
+TEST(ChartSpeedDecimalsTest, OneDecimalForPrint)
+{
+    const char saved = calc::DecimalMark();
+    calc::SetDecimalMark('.');
+    report::ChartInputs inputs;
+    inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}, 1};
+    const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
+    ASSERT_EQ(chart.tables.size(), 3u);
+    const calc::GearChart& mph = chart.tables[1].cells;
+    const calc::GearChart& kmh = chart.tables[2].cells;
+    EXPECT_EQ(WithoutBlanks(mph.cell(7, 8)), "43.0");
+    EXPECT_EQ(WithoutBlanks(kmh.cell(7, 8)), "69.2");
+    EXPECT_EQ(WithoutBlanks(mph.cell(6, 8)), "40.1");
+    EXPECT_EQ(WithoutBlanks(mph.cell(8, 8)), "45.8");
+    EXPECT_EQ(WithoutBlanks(mph.cell(1, 1)), "29.2");
+    // The headings and the ratio table stay as the grid shows them.
+    EXPECT_EQ(mph.cell(7, 0), calc::BuildGearChart().cell(7, 0));
+    EXPECT_EQ(chart.tables[0].cells.cell(7, 8), calc::BuildGearChart().cell(7, 8));
+    calc::SetDecimalMark(saved);
+}
+
+}  // namespace

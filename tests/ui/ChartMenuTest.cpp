@@ -725,8 +725,11 @@ void ChartMenuTest::saveAsPdfWritesTheChartsTexts()
             pdfreadback::readTable(pages, kTableNames[1], kTableNames);
         const pdfreadback::TableReadBack kmh =
             pdfreadback::readTable(pages, kTableNames[2], kTableNames);
-        QCOMPARE(mph.rows.at(8).at(7), QStringLiteral("42.969"));
-        QCOMPARE(kmh.rows.at(8).at(7), QStringLiteral("69.152"));
+        // On paper to one decimal: 42.96875 mph -> 43.0, 69.1515 km/h -> 69.2.
+        QCOMPARE(mph.rows.at(8).at(7), QStringLiteral("43.0"));
+        QCOMPARE(kmh.rows.at(8).at(7), QStringLiteral("69.2"));
+        for (int page = 0; page < pages.size(); ++page)
+            QVERIFY(pages[page].contains(QStringLiteral("page %1 of 3").arg(page + 1)));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
 #include "ui/core/Events.h"
+#include "ui/design/DesignScale.h"
 #include "ui/pages/ChartSheet.h"
 #include "ui/widgets/StringGrid.h"
 
@@ -35,6 +37,8 @@ namespace {
 
 const QMarginsF kPaperMargins(15, 15, 15, 15);  // millimetres
 const QString kFileBaseName = QStringLiteral("gear-chart");
+// Speeds on paper to a tenth of a mile or kilometre an hour, read from a step away.
+constexpr int kPrintedSpeedDecimals = 1;
 
 // The paper the user's country prints on.
 QPageSize LocalPaper()
@@ -139,20 +143,32 @@ void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 
 QWidget* ChartPage::firstTabStop() const { return sgGear; }
 
-void ChartPage::setCellFontPixelSize(int pixels)
+void ChartPage::relayout(const DesignScale& scale)
 {
+    // 64 x 24 pixels at scale 0.8 are 80 x 30 design pixels; the lines and the text's inset of 1
+    // and 2 pixels there grow in the same proportion.
+    constexpr int kDesignCellWidth = 80;
+    constexpr int kDesignCellHeight = 30;
+    constexpr double kScaleOfTheDesignCells = 0.8;
+    constexpr int kWindowFontPoints = 10;
+    const double growth = scale.factor() / kScaleOfTheDesignCells;
     QFont font = sgGear->font();
-    font.setPixelSize(pixels);
+    font.setPixelSize(scale.pointsToPixels(kWindowFontPoints));
     sgGear->setFont(font);
+    sgGear->setCellSize(QSize(scale(kDesignCellWidth), scale(kDesignCellHeight)),
+                        std::max(1, scale.toLogical(std::max(1, qRound(growth)))),
+                        std::max(1, scale.toLogical(qRound(2 * growth))));
 }
 
-report::ChartReport ChartPage::exportReport() const
+report::ChartReport ChartPage::exportReport(int speedDecimals) const
 {
     report::ChartInputs inputs;
     if (gearInputs_)
         inputs = gearInputs_();
     if (!includeSpeedsAction_->isChecked())
         inputs.speeds.reset();
+    if (inputs.speeds)
+        inputs.speeds->decimals = speedDecimals;
     return report::MakeChartReport(sgGear->chart(), inputs);
 }
 
@@ -216,7 +232,7 @@ void ChartPage::saveAsCsv()
 
 void ChartPage::saveAsPdf()
 {
-    const report::ChartReport chart = exportReport();
+    const report::ChartReport chart = exportReport(kPrintedSpeedDecimals);
     const QString path = askFileName(QStringLiteral("Save as PDF"),
                                      QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
@@ -250,7 +266,7 @@ QPrinter& ChartPage::printer()
 
 void ChartPage::print()
 {
-    const report::ChartReport chart = exportReport();
+    const report::ChartReport chart = exportReport(kPrintedSpeedDecimals);
     QPrinter& target = printer();
     QPrintDialog dialog(&target, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
@@ -268,7 +284,7 @@ void ChartPage::print()
 
 void ChartPage::printPreview()
 {
-    const report::ChartReport chart = exportReport();
+    const report::ChartReport chart = exportReport(kPrintedSpeedDecimals);
     QPrintPreviewDialog preview(&printer(), this);
     preview.setWindowTitle(QStringLiteral("Print preview"));
     // The preview draws on its own pages and, from its Print button, on the printer; only the

@@ -176,7 +176,7 @@ ChartPage* TfGear::chartPage()
                 return inputs;
             },
             nbKart);
-        chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
+        chartPage_->relayout(scale_);
         insertPage(kChartPage, chartPage_);
     }
     return chartPage_;
@@ -361,9 +361,9 @@ void TfGear::applyWindowFonts()
     if (weightPage_)
         weightPage_->setHeadingPixelSize(tenPoints);
 
-    // The grid's cells are not scaled with the window, nor is their text.
+    // The grid's cells and their text grow with the layout as the other pages do.
     if (chartPage_)
-        chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
+        chartPage_->relayout(scale_);
 }
 
 void TfGear::FormShow()
