@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
 
     const QString name = QStringLiteral("pitwse.hlp");
     QString found;
-    for (const QString& folder : ui::HelpSearchPath()) {
+    for (const QString& folder : help::HelpSearchPath()) {
         const QFileInfo candidate(QDir(folder).filePath(name));
         if (candidate.isFile()) {
             found = candidate.canonicalFilePath();

@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "tests/support/Controls.h"
-#include "ui/core/Events.h"
 #include "ui/widgets/Picture.h"
 #include "ui/window/About.h"
 #include "ui/window/Gear.h"

@@ -15,7 +15,6 @@
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
-#include "ui/core/Events.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/SpinButton.h"

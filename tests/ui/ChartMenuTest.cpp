@@ -49,7 +49,7 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "tests/ui/PdfReadBack.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/pages/ChartPage.h"
 #include "ui/widgets/StringGrid.h"
 #include "ui/window/Gear.h"

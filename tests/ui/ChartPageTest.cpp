@@ -21,7 +21,7 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/GridView.h"
 #include "tests/support/PageFixture.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/ChartPage.h"
 #include "ui/widgets/StringGrid.h"

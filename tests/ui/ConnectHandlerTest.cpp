@@ -16,7 +16,8 @@
 #include "calc/FloatError.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/core/Handlers.h"
 #include "ui/widgets/SpinEdit.h"
 
 using ui::ConnectHandler;

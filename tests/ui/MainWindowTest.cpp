@@ -20,7 +20,7 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/window/Gear.h"

@@ -12,7 +12,8 @@
 #include <stdexcept>
 
 #include "tests/support/UserInput.h"
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
+#include "ui/core/WriteText.h"
 #include "ui/widgets/SpinButton.h"
 #include "ui/widgets/TireEdit.h"
 

@@ -14,7 +14,7 @@
 
 #include "calc/NumberText.h"
 #include "tests/support/UserInput.h"
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/widgets/SpinButton.h"
 #include "ui/widgets/SpinEdit.h"
 

@@ -9,7 +9,7 @@
 
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/window/About.h"
 #include "ui/window/Gear.h"

@@ -59,7 +59,6 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/core/Events.h"
 #include "ui/help/HelpViewer.h"
 #include "ui/widgets/Picture.h"
 #include "ui/widgets/SpeedButton.h"

@@ -18,7 +18,7 @@
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/WeightPage.h"
 #include "ui/widgets/Picture.h"

@@ -225,20 +225,4 @@ void* ValueLabelAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-void AnnounceLabelText(QLabel* label, const QString& before)
-{
-    if (!QAccessible::isActive() || label->text() == before)
-        return;
-    // A label without a name of its own raises the name change itself.
-    if (!label->accessibleName().isEmpty()) {
-        QAccessibleEvent named(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-    }
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
-    if (face != nullptr && face->textInterface() != nullptr) {
-        QAccessibleTextUpdateEvent updated(label, 0, before, label->text());
-        QAccessible::updateAccessibility(&updated);
-    }
-}
-
 }  // namespace ui

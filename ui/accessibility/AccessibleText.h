@@ -15,7 +15,7 @@
 //
 // Both read their texts live from the widget. A line edit reports its own text changes (Qt raises
 // the text update event for it); a label does not, so the program's label writes announce it
-// (AnnounceLabelText).
+// (WriteText).
 #include <QAccessibleWidget>
 #include <QPointer>
 
@@ -86,9 +86,5 @@ protected:
 private:
     QLabel* label() const;
 };
-
-// Tells assistive technology that the label's text changed from before to what it shows now: its
-// name and its text both changed. Nothing is raised when the text is the same.
-void AnnounceLabelText(QLabel* label, const QString& before);
 
 }  // namespace ui

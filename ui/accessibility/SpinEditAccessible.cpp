@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/widgets/SpinButton.h"
 #include "ui/widgets/SpinEdit.h"
 

@@ -129,7 +129,8 @@ private:
 
     QString name_;
     QByteArray utf8_ = name_.toUtf8();
-    QList<QSize> sizes_ = StoredPictureSizes(std::string_view(utf8_.constData(), size_t(utf8_.size())));
+    QList<QSize> sizes_ =
+        StoredPictureSizes(std::string_view(utf8_.constData(), size_t(utf8_.size())));
     std::map<std::tuple<int, int, bool>, QPixmap> shown_;
 };
 

@@ -2,17 +2,9 @@
 // The help viewer: a window of its own, beside the main window and never modal, that shows the
 // program's help file. The help file is HTML; context 0 is its contents, the top of the file.
 //
-// The file is asked for by its bare name and looked for only in the program's own places: beside
-// the executable, then in the installed data directory. A name with a folder in it is refused, so
-// a help request can never open a file elsewhere. When the file cannot be shown, a message box
-// says why and the program goes on.
-//
-// Whatever the file holds, the window keeps answering: a file of more than kMaxHelpFileBytes is
-// not read at all, nor more than that of a file that grows while it is read; a file that is not
-// UTF-8 text is refused, and so is one whose shape no help file has and that the text browser
-// would take seconds over (elements nested deeper than a help file's, an endless word or
-// paragraph, one element of more than a slice). A long file is shown a slice at a time, from the
-// top, in turns of the event loop.
+// The file is found, read and checked by help/HelpFile.h; when it cannot be shown, a message box
+// says why and the program goes on. Whatever the file holds, the window keeps answering: a long
+// file is shown a slice at a time, from the top, in turns of the event loop.
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -21,25 +13,22 @@
 
 class QKeyEvent;
 class QResizeEvent;
+class QShowEvent;
 class QTimer;
+
+#include "help/HelpFile.h"
 
 namespace ui {
 
-// The folders searched for the help file, in order: the executable's folder, the data directory
-// relative to it (for an installation moved elsewhere) and the installed data directory.
-QStringList HelpSearchPath();
-
-// The largest help file read, 4 MiB; the program's own is some 20 KB.
-inline constexpr qint64 kMaxHelpFileBytes = qint64{4} << 20;
-
 class HelpFindBar;
+class WindowPlacement;
 class HelpViewer;
 
 // The application's help: its help file, a bare name ("pitwse.hlp" once the Help button has set
 // it), and the one viewer that shows it, a window of the owner's created on first use.
 class Help {
 public:
-    explicit Help(QWidget* owner, QStringList searchPath = HelpSearchPath());
+    explicit Help(QWidget* owner, QStringList searchPath = help::HelpSearchPath());
     ~Help();
 
     QString file() const { return file_; }
@@ -75,11 +64,10 @@ public:
     // Whether slices of the last text shown are still to come.
     bool isFilling() const;
 
-    HelpFindBar* findBar() const { return findBar_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Esc without Shift, Ctrl or Alt; Ctrl+W; the platform's Close key.
@@ -93,6 +81,7 @@ private:
     QList<qsizetype> sliceEnds_;
     qsizetype shownUpTo_ = 0;
     QTimer* filler_ = nullptr;
+    WindowPlacement* placement_ = nullptr;
     HelpFindBar* findBar_ = nullptr;
 };
 

@@ -27,7 +27,7 @@
 
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/ChartSheet.h"
 #include "ui/widgets/StringGrid.h"

@@ -11,10 +11,7 @@
 #include <QThread>
 #include <QWindow>
 
-#include <algorithm>
-#include <cstdint>
-
-#include "ui/core/Events.h"
+#include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
 #include "ui/design/Palette.h"
@@ -27,17 +24,11 @@
 #include "ui/window/About.h"
 #include "ui/window/HintController.h"
 #include "ui/window/KeyPreview.h"
-#include "ui/window/Startup.h"
 
 namespace ui {
 namespace {
 
-// The layout was made on an 800 x 600 screen.
-constexpr int kDesignScreenWidth = 800;
-constexpr int kDesignScreenHeight = 600;
-
-constexpr int kDesignClientWidth = 462;
-constexpr int kDesignClientHeight = 341;
+constexpr QSize kDesignClient{462, 341};
 constexpr int kDesignToolbarHeight = 27;
 constexpr int kWindowFontPoints = 10;
 
@@ -63,9 +54,12 @@ namespace {
 
 ScreenPixels screenFor(std::optional<QSize> screenSize)
 {
-    ScreenPixels screen = ScreenPixels::ofProgramScreen();
-    if (screenSize)
+    ScreenPixels screen = ScreenPixels::ofProgramScreen().forLayout();
+    if (screenSize) {
         screen.size = *screenSize;
+        // A screen given by its size alone has no panel.
+        screen.available = *screenSize;
+    }
     return screen;
 }
 
@@ -75,9 +69,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      screen_(screenFor(screenSize)),
-      baseScale_(DesignScale::forScreen(screen_)),
-      scale_(baseScale_.withLayoutFactor(layoutFactorFor(QMargins()))),
+      rule_(screenFor(screenSize), kDesignClient),
+      scale_(rule_.baseScale().withLayoutFactor(rule_.layoutFactor(QMargins()))),
       help_(this, std::move(helpSearchPath)),
       placement_(new WindowPlacement(this))
 {
@@ -94,7 +87,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
         DesignFont(QStringLiteral("arial"), scale_.pointsToPixels(kWindowFontPoints));
     setFont(windowFont);
 
-    setFixedSize(designClient());
+    setFixedSize(rule_.designClient());
 
     // The window as designed: the toolbar first, then the notebook and its pages. The weight and
     // chart pages wait in empty places until they are first shown.
@@ -261,42 +254,11 @@ void TfGear::layOutToolbar()
     }
 }
 
-QSize TfGear::designClient() const
-{
-    return {baseScale_(kDesignClientWidth), baseScale_(kDesignClientHeight)};
-}
-
-QSize TfGear::ruleClient(const QMargins& frame) const
-{
-    // The design's 32-bit integer arithmetic, on device pixels, the frame included.
-    const QSize outer = baseScale_.toDevice(designClient().grownBy(frame));
-    const std::int32_t outerHeight =
-        std::int32_t{outer.height()} * screen_.size.height() / kDesignScreenHeight;
-    const std::int32_t outerWidth =
-        std::int32_t{outer.width()} * screen_.size.width() / kDesignScreenWidth;
-    return baseScale_.toLogical(QSize(outerWidth, outerHeight)).shrunkBy(frame);
-}
-
-double TfGear::layoutFactorFor(const QMargins& frame) const
-{
-    if (screen_.size.width() == kDesignScreenWidth)
-        return 1;
-    // The factor that fits the design's screen into this one, no larger than what fits the
-    // design's client area into the one the rule gives: a frame that does not grow with the
-    // screen takes its share of a smaller window.
-    const QSize design = baseScale_.toDevice(designClient());
-    const QSize client = baseScale_.toDevice(ruleClient(frame));
-    return std::min({double(screen_.size.width()) / kDesignScreenWidth,
-                     double(screen_.size.height()) / kDesignScreenHeight,
-                     double(client.width()) / design.width(),
-                     double(client.height()) / design.height()});
-}
-
 void TfGear::relayout(double layoutFactor)
 {
     if (layoutFactor == scale_.layoutFactor())
         return;
-    scale_ = baseScale_.withLayoutFactor(layoutFactor);
+    scale_ = rule_.baseScale().withLayoutFactor(layoutFactor);
     layOutToolbar();
     if (weightPage_)
         weightPage_->relayout(scale_);
@@ -327,10 +289,10 @@ void TfGear::FormCreate()
     // a window manager may tell the frame only once the window is shown, and the rule then runs
     // again with it (WindowPlacement). Only the aligned controls follow the new size; the rest
     // were laid out for it with the layout factor.
-    if (screen_.size.width() != kDesignScreenWidth) {
+    if (rule_.applies()) {
         placement_->setSizeRule([this](const QMargins& frame) {
-            relayout(layoutFactorFor(frame));
-            return ruleClient(frame);
+            relayout(rule_.layoutFactor(frame));
+            return rule_.client(frame);
         });
     }
 

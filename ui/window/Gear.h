@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "ui/design/DesignScale.h"
+#include "ui/design/ScreenRule.h"
 #include "ui/help/HelpViewer.h"
 
 class QStackedWidget;
@@ -50,7 +51,7 @@ public:
     // rule and the layout (tests pass 1024 x 768 or 640 x 480); without it the program's screen's
     // size is used. helpSearchPath: where the Help button looks for the help file.
     explicit TfGear(std::optional<QSize> screenSize = std::nullopt,
-                    QStringList helpSearchPath = HelpSearchPath(), QWidget* parent = nullptr);
+                    QStringList helpSearchPath = help::HelpSearchPath(), QWidget* parent = nullptr);
     ~TfGear() override;
 
     bool shiftHeld() const { return shiftHeld_; }
@@ -109,12 +110,6 @@ private:
     void buildToolbar();
     void layOutToolbar();
     void connectToolbar();
-    // The client area at the screen's resolution, before the size rule.
-    QSize designClient() const;
-    // The client area the size rule gives with a frame of those margins.
-    QSize ruleClient(const QMargins& frame) const;
-    // The uniform layout factor for the window the rule gives with that frame.
-    double layoutFactorFor(const QMargins& frame) const;
     // Lays the window out again at another layout factor: the rule ran with a new frame.
     void relayout(double layoutFactor);
     // FormCreate's font steps at the current scale.
@@ -125,9 +120,7 @@ private:
     // The toolbar keeps the full width of the client area and the notebook fills the rest.
     void alignControls();
 
-    ScreenPixels screen_;
-    // The screen's resolution alone: the client area before the size rule.
-    DesignScale baseScale_;
+    ScreenRule rule_;
     DesignScale scale_;
     bool shiftHeld_ = false;
     bool mainWindow_ = false;

@@ -5,7 +5,7 @@
 
 #include "calc/NumberText.h"
 #include "ui/accessibility/Accessible.h"
-#include "ui/core/Events.h"
+#include "ui/core/ApplicationTitle.h"
 #include "ui/design/PictureStore.h"
 #include "ui/window/About.h"
 #include "ui/window/Gear.h"

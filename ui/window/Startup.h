@@ -43,7 +43,7 @@ struct ProgramWindows {
 
 // screenSize and helpSearchPath: as TfGear's (tests pass the screens and folders they need).
 ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize = std::nullopt,
-                                    QStringList helpSearchPath = HelpSearchPath());
+                                    QStringList helpSearchPath = help::HelpSearchPath());
 
 // The program entry: the whole sequence; returns when the message loop ends.
 int RunPitwise(int argc, char* argv[]);
