@@ -26,6 +26,8 @@
 class QLabel;
 class QLineEdit;
 
+class QResizeEvent;
+
 namespace ui {
 
 class Picture;
@@ -55,6 +57,10 @@ public:
     // Places every control, label and the picture at that scale, as the page was built.
     void relayout(const DesignScale& scale);
 
+protected:
+    // The design area stays in the middle of the page, however wide the window makes it.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void build();
     void connectHandlers();
@@ -72,6 +78,7 @@ private:
 
     std::function<bool()> shiftHeld_;
     DesignLayout layout_;
+    DesignScale scale_;
 
     Picture* Image1 = nullptr;
     SpinEdit* seEG = nullptr;

@@ -20,6 +20,8 @@
 class QLabel;
 class QLineEdit;
 
+class QResizeEvent;
+
 namespace ui {
 
 class Picture;
@@ -43,6 +45,10 @@ public:
     // Places every control, label and the picture at that scale, as the page was built.
     void relayout(const DesignScale& scale);
 
+protected:
+    // The design area stays in the middle of the page, however wide the window makes it.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void build();
     void connectHandlers();
@@ -54,6 +60,7 @@ private:
     void seLFLKeyUp(SpinEdit* sender);
 
     DesignLayout layout_;
+    DesignScale scale_;
 
     Picture* Image2 = nullptr;
     SpinEdit* seLFL = nullptr;
