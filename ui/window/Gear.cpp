@@ -20,6 +20,7 @@
 #include "ui/pages/ChartPage.h"
 #include "ui/pages/GearPage.h"
 #include "ui/pages/WeightPage.h"
+#include "ui/widgets/FocusRing.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/window/About.h"
 #include "ui/window/HintController.h"
@@ -115,6 +116,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
         },
         [this](int, Qt::KeyboardModifiers) { RunHandler([this] { FormKeyUp(); }); });
     HintController::install();
+    // A focus that can be seen, in this window, the About box and the help viewer alike.
+    new FocusRing(this);
 }
 
 TfGear::~TfGear()
