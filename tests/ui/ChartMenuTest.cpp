@@ -48,6 +48,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowFixture.h"
 #include "tests/ui/PdfReadBack.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/pages/ChartPage.h"
@@ -332,17 +333,12 @@ void ChartMenuTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 void ChartMenuTest::init()
 {
     programSettings().clear();
-    calc::SetDecimalMark('.');
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    windowfixture::prepare();
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     window_ = std::make_unique<TfGear>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
+    QVERIFY(windowfixture::showActive(window_.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 
@@ -935,7 +931,7 @@ void ChartMenuTest::saveAndPrintKeysBelongToTheChartPage()
     }
     QCOMPARE(find::eRatio(window_)->text(), ratio);
     QCOMPARE(find::seEG(window_)->value(), 15);
-    QCOMPARE(window_->page(), 2);
+    QCOMPARE(window_->page(), ui::Page::Gear);
 }
 
 void ChartMenuTest::chartPageAloneExportsAnUnmarkedChart()

@@ -224,7 +224,7 @@ void HelpViewerTest::mainWindowWorksWhileHelpIsShown()
     clickHelp();
     QVERIFY(viewer() && viewer()->isVisible());
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
     QVERIFY(viewer()->isVisible());
 }
 
@@ -259,7 +259,7 @@ void HelpViewerTest::unusableHelpFileIsTold()
     // The program goes on.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
 }
 
 void HelpViewerTest::unreadableHelpFileIsTold()
@@ -282,16 +282,7 @@ void HelpViewerTest::unreadableHelpFileIsTold()
     QVERIFY(!viewer());
 }
 
-void HelpViewerTest::nameWithFolderRefused_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("sub/pitwse.hlp") << QStringLiteral("sub/pitwse.hlp");
-    QTest::newRow("../pitwse.hlp") << QStringLiteral("../pitwse.hlp");
-    QTest::newRow("absolute path") << QStringLiteral("/etc/hostname");
-    QTest::newRow("sub\\pitwse.hlp") << QStringLiteral("sub\\pitwse.hlp");
-    QTest::newRow("..") << QStringLiteral("..");
-    QTest::newRow("empty") << QString();
-}
+void HelpViewerTest::nameWithFolderRefused_data() { helpfiles::addNamesWithAFolder(); }
 
 void HelpViewerTest::nameWithFolderRefused()
 {
@@ -613,7 +604,7 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
     QVERIFY(help->isFilling());
 
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
     QVERIFY(help->isFilling());
 
     QTRY_VERIFY_WITH_TIMEOUT(!help->isFilling(), 60000);

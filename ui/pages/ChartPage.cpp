@@ -80,7 +80,7 @@ void RememberSaveFolder(const QString& savedPath)
 }  // namespace
 
 ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
-    : QWidget(parent),
+    : NotebookPage(parent),
       gearInputs_(std::move(gearInputs))
 {
     setObjectName(QStringLiteral("page1"));
@@ -143,6 +143,13 @@ void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 
 QWidget* ChartPage::firstTabStop() const { return sgGear; }
 
+void ChartPage::applyWindowFont(const WindowFontSizes& sizes)
+{
+    QFont font = sgGear->font();
+    font.setPixelSize(sizes.scaled);
+    sgGear->setFont(font);
+}
+
 void ChartPage::relayout(const DesignScale& scale)
 {
     // 64 x 24 pixels at scale 0.8 are 80 x 30 design pixels; the lines and the text's inset of 1
@@ -150,11 +157,7 @@ void ChartPage::relayout(const DesignScale& scale)
     constexpr int kDesignCellWidth = 80;
     constexpr int kDesignCellHeight = 30;
     constexpr double kScaleOfTheDesignCells = 0.8;
-    constexpr int kWindowFontPoints = 10;
     const double growth = scale.factor() / kScaleOfTheDesignCells;
-    QFont font = sgGear->font();
-    font.setPixelSize(scale.pointsToPixels(kWindowFontPoints));
-    sgGear->setFont(font);
     sgGear->setCellSize(QSize(scale(kDesignCellWidth), scale(kDesignCellHeight)),
                         std::max(1, scale.toLogical(std::max(1, qRound(growth)))),
                         std::max(1, scale.toLogical(qRound(2 * growth))));

@@ -15,15 +15,16 @@
 // button would select now is marked, wherever the current cell has moved since, and with Include
 // speeds checked the speed tables are worked out at the gear page's RPM and tire. Copy chart puts
 // report::TabSeparated on the clipboard; the saves ask for a file name and write report::Csv or
-// the ChartSheet drawing (its speeds to one decimal, as printed), whole or not at all; Print asks
-// the system's print dialog and Print preview shows the pages first. A file or printer that cannot
-// be written is told in the error box, and nothing is reported done.
+// the ChartSheet drawing (its speeds to one decimal, as printed), whole or not at all; Print asks the system's print dialog and Print
+// preview shows the pages first. A file or printer that cannot be written is told in the error
+// box, and nothing is reported done.
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 #include "report/ChartExport.h"
+#include "ui/pages/NotebookPage.h"
 
 class QAction;
 class QMenu;
@@ -31,10 +32,9 @@ class QPrinter;
 
 namespace ui {
 
-class DesignScale;
 class StringGrid;
 
-class ChartPage : public QWidget {
+class ChartPage final : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -50,14 +50,18 @@ public:
     // ConversionError when newRatioText is not a number, leaving the current cell where it was.
     void locate(const QString& newRatioText, int engineTeeth);
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // The cells and their text grow with the window's layout as the other pages do: 64 x 24
     // pixels with the window's 10-point font on the design's 800 x 600 screen at 96 pixels per
     // inch (design scale 0.8), and in that proportion at any other scale.
     //   scale 0.8:  64 x 24 cells, 1-pixel lines, 13-pixel text
     //   scale 1.44: 115 x 43 cells, 2-pixel lines, 24-pixel text (1920 x 1080 at 96 ppi)
-    void relayout(const DesignScale& scale);
+    void relayout(const DesignScale& scale) override;
+    // The cells' text in the window's font at the layout's scale.
+    void applyWindowFont(const WindowFontSizes& sizes) override;
+    // The chart is built once, with the page.
+    void recalculate() override {}
 
     // The chart as it would leave the program now, its speeds with the gear page's 3 decimals or
     // as many as asked (the printed chart's 1). Throws ConversionError when the gear page's new

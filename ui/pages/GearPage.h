@@ -22,6 +22,7 @@
 #include "calc/Tire.h"
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
+#include "ui/pages/NotebookPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,12 +31,20 @@ class QResizeEvent;
 
 namespace ui {
 
+// Where the design puts the gear page's fields, spin buttons and results, in design pixels.
+inline constexpr DesignPlace kGearPagePlaces[] = {
+    {"seEG", {152, 40, 57, 29}},       {"seAG", {152, 72, 57, 29}},   {"eTC", {120, 152, 85, 29}},
+    {"sbTC", {190, 152, 15, 28}},      {"seRPM", {120, 184, 85, 29}}, {"eRatio", {320, 68, 70, 27}},
+    {"eSpeed", {320, 184, 70, 27}},    {"eNTC", {130, 250, 85, 29}},  {"sbNTC", {200, 250, 15, 28}},
+    {"eNewRatio", {385, 250, 70, 27}},
+};
+
 class Picture;
 class SpinButton;
 class SpinEdit;
 class TireEdit;
 
-class GearPage : public QWidget {
+class GearPage final : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -43,7 +52,7 @@ public:
     GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent = nullptr);
 
     // The whole gear recalculation, as a change of seEG runs it; the window runs it when shown.
-    void recalculate();
+    void recalculate() override;
 
     // What the Chart button searches with.
     QString newRatioText() const;
@@ -52,10 +61,12 @@ public:
     int rpm() const;
     calc::TireCircumference tire() const;
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // Places every control, label and the picture at that scale, as the page was built.
-    void relayout(const DesignScale& scale);
+    void relayout(const DesignScale& scale) override;
+    // The window's font reaches the gear page's controls through the notebook.
+    void applyWindowFont(const WindowFontSizes&) override {}
 
 protected:
     // The design area stays in the middle of the page, however wide the window makes it.

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "calc/InputRanges.h"
+#include "calc/ResultTexts.h"
 #include "calc/Weight.h"
 #include "ui/accessibility/Accessible.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
+#include "ui/core/ViewText.h"
 #include "ui/core/WriteText.h"
 #include "ui/widgets/FittedLabel.h"
 #include "ui/widgets/Picture.h"
@@ -35,6 +37,8 @@ struct Percentage {
     int y;  // of the field; its caption and "%" sit 8 pixels lower, on the text's baseline
     const char* caption;
     int captionX;
+    // Named with the unit its own label shows beside it, so that the number is heard with it.
+    std::string_view accessibleName;
     const char* hint;
 };
 
@@ -60,7 +64,7 @@ void setHint(QWidget* control, const QString& name, const QString& hint)
 
 }  // namespace
 
-WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : QWidget(parent)
+WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : NotebookPage(parent)
 {
     setObjectName(QStringLiteral("page0"));
     build();
@@ -111,10 +115,12 @@ void WeightPage::build()
     layout_.placeAt(Label10, {336, 32});
 
     static constexpr Percentage kPercentages[] = {
-        {&WeightPage::eFront, "eFront", 72, "Front  ", 331, "LF + RF / Total * 100"},
-        {&WeightPage::eLeft, "eLeft", 115, "Left  ", 341, "LF + LR / Total * 100"},
-        {&WeightPage::eCross, "eCross", 157, "Cross  ", 327, "LR + RF / Total * 100"},
-        {&WeightPage::eRear, "eRear", 200, "Rear  ", 335, "LR + RR / Total * 100"},
+        {&WeightPage::eFront, "eFront", 72, "Front  ", 331, calc::kFrontName,
+         "LF + RF / Total * 100"},
+        {&WeightPage::eLeft, "eLeft", 115, "Left  ", 341, calc::kLeftName, "LF + LR / Total * 100"},
+        {&WeightPage::eCross, "eCross", 157, "Cross  ", 327, calc::kCrossName,
+         "LR + RF / Total * 100"},
+        {&WeightPage::eRear, "eRear", 200, "Rear  ", 335, calc::kRearName, "LR + RR / Total * 100"},
     };
     for (const Percentage& percentage : kPercentages) {
         const QString caption = QLatin1String(percentage.caption);
@@ -125,16 +131,15 @@ void WeightPage::build()
         field->setObjectName(QLatin1String(percentage.name));
         layout_.place(field, {kPercentageX, percentage.y, kPercentageWidth, kResultHeight});
         field->setFocusPolicy(Qt::ClickFocus);
-        // Named with the unit its own label shows beside it, so that the number is heard with it.
-        setHint(field, caption.trimmed() + QStringLiteral(" %"), QLatin1String(percentage.hint));
+        setHint(field, ViewText(percentage.accessibleName), QLatin1String(percentage.hint));
         captionLabel->setBuddy(field);
         this->*percentage.field = field;
 
-        auto* percentSign = new FittedLabel(QStringLiteral("%"), this);
+        auto* percentSign = new FittedLabel(ViewText(calc::kPercentSign), this);
         layout_.placeAt(percentSign, {kPercentSignX, percentage.y + kCaptionBelowField});
     }
 
-    Label19 = new FittedLabel(QStringLiteral("Total Weight"), this);
+    Label19 = new FittedLabel(ViewText(calc::kTotalWeightName), this);
     Label19->setObjectName(QStringLiteral("Label19"));
     Label19->setFont(heading);
     layout_.placeAt(Label19, {340, 248});
@@ -143,7 +148,7 @@ void WeightPage::build()
     eTotal->setObjectName(QStringLiteral("eTotal"));
     layout_.place(eTotal, {348, 272, 89, kResultHeight});
     eTotal->setFocusPolicy(Qt::ClickFocus);
-    setHint(eTotal, QStringLiteral("Total Weight"), QStringLiteral("LR + RR  + LF + RF"));
+    setHint(eTotal, ViewText(calc::kTotalWeightName), QStringLiteral("LR + RR  + LF + RF"));
 }
 
 void WeightPage::connectHandlers()
@@ -167,6 +172,11 @@ void WeightPage::setHeadingPixelSize(int pixels)
         font.setPixelSize(pixels);
         heading->setFont(font);
     }
+}
+
+void WeightPage::applyWindowFont(const WindowFontSizes& sizes)
+{
+    setHeadingPixelSize(sizes.scaled);
 }
 
 QWidget* WeightPage::firstTabStop() const { return seLFL; }

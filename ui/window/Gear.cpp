@@ -39,10 +39,6 @@ constexpr int kDesignButtonTop = 1;
 constexpr int kDesignButtonFontPixels = 15;
 constexpr int kDesignGlyphSize = 16;
 
-constexpr int kWeightPage = 0;
-constexpr int kChartPage = 1;
-constexpr int kGearPage = 2;
-
 QFont withPixelSize(QFont font, int pixels)
 {
     font.setPixelSize(pixels);
@@ -65,6 +61,58 @@ ScreenPixels screenFor(std::optional<QSize> screenSize)
 }
 
 }  // namespace
+
+struct TfGear::ToolbarButton {
+    SpeedButton* TfGear::*member;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* glyph;
+    // The button's keyboard stand-in; 0 for none.
+    int functionKey;
+    void (TfGear::*handler)();
+};
+
+// Left to right, each kDesignButtonWidth from the last. The function keys: F1 for Help, as
+// everywhere, then F2 to F5 for the buttons from Gear on, in the toolbar's order. Exit has none:
+// closing the window does that.
+const TfGear::ToolbarButton TfGear::kToolbar[] = {
+    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit", 0,
+     &TfGear::SpeedButton1Click},
+    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear", Qt::Key_F2,
+     &TfGear::sbDataClick},
+    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart", Qt::Key_F3,
+     &TfGear::sbChartClick},
+    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage", "glyph-weight",
+     Qt::Key_F4, &TfGear::About1Click},
+    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help", Qt::Key_F1,
+     &TfGear::SpeedButton2Click},
+    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about", Qt::Key_F5,
+     &TfGear::spHelpClick},
+};
+
+// A page of the notebook and the factory that builds it; the toolbar button (and so the function
+// key) that shows it is the one whose handler names the page.
+struct TfGear::PageRow {
+    Page page;
+    NotebookPage* (TfGear::*make)();
+};
+
+// In the notebook's order.
+const TfGear::PageRow TfGear::kPages[] = {
+    {Page::Weight, &TfGear::makeWeightPage},
+    {Page::Chart, &TfGear::makeChartPage},
+    {Page::Gear, &TfGear::makeGearPage},
+};
+
+const TfGear::PageRow& TfGear::rowOf(Page page)
+{
+    for (const PageRow& row : kPages) {
+        if (row.page == page)
+            return row;
+    }
+    Q_UNREACHABLE();
+}
 
 TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -90,18 +138,16 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
 
     setFixedSize(rule_.designClient());
 
-    // The window as designed: the toolbar first, then the notebook and its pages. The weight and
-    // chart pages wait in empty places until they are first shown.
+    // The window as designed: the toolbar first, then the notebook and its pages. Every page waits
+    // in an empty place until it is built; the gear page, shown at start, is built now.
     buildToolbar();
     nbKart = new QStackedWidget(this);
     nbKart->setObjectName(QStringLiteral("nbKart"));
     nbKart->setFrameShape(QFrame::NoFrame);
     nbKart->setFont(windowFont);
-    nbKart->insertWidget(kWeightPage, new QWidget(nbKart));
-    nbKart->insertWidget(kChartPage, new QWidget(nbKart));
-    gearPage_ = new GearPage(
-        scale_, [this] { return shiftHeld_; }, nbKart);
-    nbKart->insertWidget(kGearPage, gearPage_);
+    for (const PageRow& row : kPages)
+        nbKart->insertWidget(IndexOf(row.page), new QWidget(nbKart));
+    notebookPage(Page::Gear);
     layOutToolbar();
     alignControls();
 
@@ -126,56 +172,15 @@ TfGear::~TfGear()
     aboutBox_.reset();
 }
 
-int TfGear::page() const { return nbKart->currentIndex(); }
+Page TfGear::page() const { return static_cast<Page>(nbKart->currentIndex()); }
+
+int TfGear::pageIndex() const { return nbKart->currentIndex(); }
 
 TAboutBox* TfGear::aboutBox()
 {
     if (!aboutBox_)
         aboutBox_ = std::make_unique<TAboutBox>();
     return aboutBox_.get();
-}
-
-QWidget* TfGear::notebookPage(int index)
-{
-    switch (index) {
-    case kWeightPage: return weightPage();
-    case kChartPage: return chartPage();
-    case kGearPage: return gearPage_;
-    default: return nullptr;
-    }
-}
-
-WeightPage* TfGear::weightPage()
-{
-    if (!weightPage_) {
-        weightPage_ = new WeightPage(scale_, nbKart);
-        weightPage_->setHeadingPixelSize(scale_.pointsToPixels(kWindowFontPoints));
-        insertPage(kWeightPage, weightPage_);
-        // What FormShow would have written there, had the page been built then.
-        if (isVisible())
-            RunHandler([this] { weightPage_->recalculate(); });
-    }
-    return weightPage_;
-}
-
-ChartPage* TfGear::chartPage()
-{
-    if (!chartPage_) {
-        // What the chart leaves the program with: the Chart button's inputs for its mark, and the
-        // RPM and tire the gear page's speed is worked out at for its speeds.
-        chartPage_ = new ChartPage(
-            [this] {
-                report::ChartInputs inputs;
-                inputs.mark = report::ChartMark{gearPage_->newRatioText().toStdString(),
-                                                gearPage_->engineTeeth()};
-                inputs.speeds = report::ChartSpeeds{gearPage_->rpm(), gearPage_->tire()};
-                return inputs;
-            },
-            nbKart);
-        chartPage_->relayout(scale_);
-        insertPage(kChartPage, chartPage_);
-    }
-    return chartPage_;
 }
 
 void TfGear::insertPage(int index, QWidget* page)
@@ -188,41 +193,57 @@ void TfGear::insertPage(int index, QWidget* page)
     nbKart->setCurrentWidget(shown == placeholder ? page : shown);
 }
 
-struct TfGear::ToolbarButton {
-    SpeedButton* TfGear::*member;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* glyph;
-    void (TfGear::*handler)();
-};
+NotebookPage* TfGear::notebookPage(Page page)
+{
+    NotebookPage*& built = pages_.at(IndexOf(page));
+    if (!built) {
+        NotebookPage* made = (this->*rowOf(page).make)();
+        built = made;
+        made->applyWindowFont(windowFontSizes());
+        insertPage(IndexOf(page), made);
+        // What FormShow would have written there, had the page been built then.
+        if (isVisible())
+            RunHandler([made] { made->recalculate(); });
+    }
+    return built;
+}
 
-// Left to right, each kDesignButtonWidth from the last.
-const TfGear::ToolbarButton TfGear::kToolbar[] = {
-    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit",
-     &TfGear::SpeedButton1Click},
-    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear", &TfGear::sbDataClick},
-    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart",
-     &TfGear::sbChartClick},
-    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage", "glyph-weight",
-     &TfGear::About1Click},
-    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help",
-     &TfGear::SpeedButton2Click},
-    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about", &TfGear::spHelpClick},
-};
+NotebookPage* TfGear::makeWeightPage() { return new WeightPage(scale_, nbKart); }
 
-// The toolbar's keyboard stand-ins: F1 for Help, as everywhere, then F2 to F5 for the buttons from
-// Gear on, in the toolbar's order. Exit has none: closing the window does that.
-struct TfGear::FunctionKey {
-    int key;
-    void (TfGear::*handler)();
-};
+NotebookPage* TfGear::makeChartPage()
+{
+    // What the chart leaves the program with: the Chart button's inputs for its mark, and the RPM
+    // and tire the gear page's speed is worked out at for its speeds.
+    auto* chart = new ChartPage(
+        [this] {
+            GearPage* gear = gearPage();
+            report::ChartInputs inputs;
+            inputs.mark =
+                report::ChartMark{gear->newRatioText().toStdString(), gear->engineTeeth()};
+            inputs.speeds = report::ChartSpeeds{gear->rpm(), gear->tire()};
+            return inputs;
+        },
+        nbKart);
+    // Its cells grow with the layout as the other pages' controls do.
+    chart->relayout(scale_);
+    return chart;
+}
 
-const TfGear::FunctionKey TfGear::kFunctionKeys[] = {
-    {Qt::Key_F1, &TfGear::SpeedButton2Click}, {Qt::Key_F2, &TfGear::sbDataClick},
-    {Qt::Key_F3, &TfGear::sbChartClick},      {Qt::Key_F4, &TfGear::About1Click},
-    {Qt::Key_F5, &TfGear::spHelpClick},
-};
+NotebookPage* TfGear::makeGearPage()
+{
+    return new GearPage(
+        scale_, [this] { return shiftHeld_; }, nbKart);
+}
+
+ChartPage* TfGear::chartPage() { return static_cast<ChartPage*>(notebookPage(Page::Chart)); }
+
+GearPage* TfGear::gearPage() { return static_cast<GearPage*>(notebookPage(Page::Gear)); }
+
+WindowFontSizes TfGear::windowFontSizes() const
+{
+    return {scale_.pointsToPixels(kWindowFontPoints),
+            rule_.baseScale().pointsToPixels(kWindowFontPoints)};
+}
 
 void TfGear::buildToolbar()
 {
@@ -263,9 +284,10 @@ void TfGear::relayout(double layoutFactor)
         return;
     scale_ = rule_.baseScale().withLayoutFactor(layoutFactor);
     layOutToolbar();
-    if (weightPage_)
-        weightPage_->relayout(scale_);
-    gearPage_->relayout(scale_);
+    for (NotebookPage* page : pages_) {
+        if (page)
+            page->relayout(scale_);
+    }
     applyWindowFonts();
     alignControls();
 }
@@ -305,7 +327,7 @@ void TfGear::FormCreate()
     // 5 and 6. The chart page has built the gear chart into sgGear, which fills the page.
 
     // 7.
-    showPage(kGearPage);
+    showPage(Page::Gear);
 }
 
 void TfGear::applyWindowFonts()
@@ -322,20 +344,20 @@ void TfGear::applyWindowFonts()
             (*child)->setFont(withPixelSize((*child)->font(), tenPoints));
     }
 
-    // 4. The weight page's two underlined headings, keeping their style.
-    if (weightPage_)
-        weightPage_->setHeadingPixelSize(tenPoints);
-
-    // The grid's cells and their text grow with the layout as the other pages do.
-    if (chartPage_)
-        chartPage_->relayout(scale_);
+    // 4. The weight page's two underlined headings, keeping their style; the chart's cells' text,
+    // which grows with the layout as the cells do.
+    for (NotebookPage* page : pages_) {
+        if (page)
+            page->applyWindowFont(windowFontSizes());
+    }
 }
 
 void TfGear::FormShow()
 {
-    if (weightPage_)
-        weightPage_->recalculate();
-    gearPage_->recalculate();
+    for (NotebookPage* page : pages_) {
+        if (page)
+            page->recalculate();
+    }
 }
 
 void TfGear::FormKeyDown(Qt::KeyboardModifiers modifiers)
@@ -348,15 +370,15 @@ void TfGear::FormKeyUp() { shiftHeld_ = false; }
 
 void TfGear::SpeedButton1Click() { close(); }
 
-void TfGear::sbDataClick() { showPage(kGearPage); }
+void TfGear::sbDataClick() { showPage(Page::Gear); }
 
 void TfGear::sbChartClick()
 {
-    showPage(kChartPage);
-    chartPage()->locate(gearPage_->newRatioText(), gearPage_->engineTeeth());
+    showPage(Page::Chart);
+    chartPage()->locate(gearPage()->newRatioText(), gearPage()->engineTeeth());
 }
 
-void TfGear::About1Click() { showPage(kWeightPage); }
+void TfGear::About1Click() { showPage(Page::Weight); }
 
 void TfGear::SpeedButton2Click()
 {
@@ -366,21 +388,12 @@ void TfGear::SpeedButton2Click()
 
 void TfGear::spHelpClick() { BringToFront(aboutBox()); }
 
-QWidget* TfGear::firstTabStop(int index)
+void TfGear::showPage(Page page)
 {
-    switch (index) {
-    case kWeightPage: return weightPage()->firstTabStop();
-    case kChartPage: return chartPage()->firstTabStop();
-    case kGearPage: return gearPage_->firstTabStop();
-    default: return nullptr;
-    }
-}
-
-void TfGear::showPage(int index)
-{
+    const int index = IndexOf(page);
     if (index == nbKart->currentIndex())
         return;
-    notebookPage(index);
+    NotebookPage* shown = notebookPage(page);
     QWidget* focused = focusWidget();
     const bool focusInNotebook = focused && nbKart->isAncestorOf(focused);
     // Let the focus leave its control before its page goes, so that it goes straight to the new
@@ -389,7 +402,7 @@ void TfGear::showPage(int index)
         focused->clearFocus();
     nbKart->setCurrentIndex(index);
     if (focusInNotebook) {
-        if (QWidget* stop = firstTabStop(index))
+        if (QWidget* stop = shown->firstTabStop())
             stop->setFocus(Qt::TabFocusReason);
     }
 }
@@ -399,8 +412,8 @@ void TfGear::keyPressEvent(QKeyEvent* event)
     if ((event->modifiers()
          & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         == Qt::NoModifier) {
-        for (const FunctionKey& entry : kFunctionKeys) {
-            if (event->key() == entry.key) {
+        for (const ToolbarButton& entry : kToolbar) {
+            if (entry.functionKey != 0 && event->key() == entry.functionKey) {
                 event->accept();
                 RunHandler([this, &entry] { (this->*entry.handler)(); });
                 return;
@@ -424,7 +437,7 @@ void TfGear::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
         activated_ = true;
-        if (QWidget* stop = firstTabStop(page()))
+        if (QWidget* stop = notebookPage(page())->firstTabStop())
             stop->setFocus(Qt::ActiveWindowFocusReason);
     }
     QWidget::changeEvent(event);
