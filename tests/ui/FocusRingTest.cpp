@@ -95,10 +95,11 @@ RingMeasure measure(const QImage& focused, const QImage& unfocused, const QRect&
     return result;
 }
 
-// The ring widget the program shows in a window, where a FocusRing draws it.
+// The ring widget the program shows in a window (on the help viewer's text, inside it), where a
+// FocusRing draws it.
 QWidget* ringIn(QWidget* window)
 {
-    return window->findChild<QWidget*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
+    return window->findChild<QWidget*>(QStringLiteral("focusRing"));
 }
 
 }  // namespace
@@ -231,17 +232,17 @@ void FocusRingTest::aboutBoxAndHelpViewerShowTheRing()
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused->window() == box);
-        if (focused == box)
-            continue;  // the help viewer is its own text: its window frame is the focus
         QApplication::processEvents();
         const QImage withFocus = box->grab().toImage();
         QVERIFY(ringIn(box) && ringIn(box)->isVisible());
-        focused->clearFocus();
+        const QRect ringArea(ringIn(box)->mapTo(box, QPoint(0, 0)), ringIn(box)->size());
+        // The focus elsewhere: on the main window.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QApplication::processEvents();
         const QImage without = box->grab().toImage();
-        QWidget* ringWidget = ringIn(box);
-        QVERIFY(ringWidget);
-        const RingMeasure ring = measure(withFocus, without, ringWidget->geometry(),
+        QVERIFY(!ringIn(box) || !ringIn(box)->isVisible());
+        const RingMeasure ring = measure(withFocus, without, ringArea,
                                          QRect(focused->mapTo(box, QPoint(0, 0)), focused->size()));
         QVERIFY2(ring.againstSurroundings >= 3 && ring.areaOverPerimeter >= 1,
                  qPrintable(QStringLiteral("%1: %2 : 1, %3 of the perimeter")

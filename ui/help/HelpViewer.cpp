@@ -84,6 +84,9 @@ void HelpViewer::showEvent(QShowEvent* event)
     // manager, the first time it is shown; afterwards where the user leaves it.
     if (!event->spontaneous())
         placement_->placeOnFirstShow();
+    // The text takes the keyboard whenever the viewer comes up, so that the keys scroll it and
+    // its focus ring shows.
+    setFocus(Qt::ActiveWindowFocusReason);
     QTextBrowser::showEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/FocusRing.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -101,22 +102,32 @@ int FocusRing::widthFor(qreal devicePixelRatio)
     return std::max(1, int(std::ceil(2 / devicePixelRatio - 1e-9)));
 }
 
+// Where the ring is drawn: on top of the control's window; for a window that is itself a scrolled
+// text (the help viewer), on its viewport, which would otherwise cover it.
+QWidget* RingHost(QWidget* target)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target); area && target->isWindow())
+        return area->viewport();
+    return target->window();
+}
+
 void FocusRing::follow(QWidget* focused)
 {
     if (target_)
         target_->removeEventFilter(this);
     target_ = focused ? Outermost(focused) : nullptr;
-    if (!target_ || target_->isWindow()) {
+    // A window that is itself the control (the help viewer's text) has the ring inside it.
+    if (!target_ || (target_->isWindow() && !qobject_cast<QAbstractScrollArea*>(target_.data()))) {
         if (ring_)
             ring_->hide();
         target_ = nullptr;
         return;
     }
     target_->installEventFilter(this);
-    QWidget* window = target_->window();
-    if (!ring_ || ring_->window() != window) {
+    QWidget* host = RingHost(target_);
+    if (!ring_ || ring_->parentWidget() != host) {
         delete ring_;
-        ring_ = new RingWidget(window);
+        ring_ = new RingWidget(host);
     }
     place();
 }
@@ -129,12 +140,17 @@ void FocusRing::place()
         ring_->hide();
         return;
     }
-    QWidget* window = target_->window();
-    const QRect around(target_->mapTo(window, QPoint(0, 0)), target_->size());
-    const QWidget* surface = target_->parentWidget() ? target_->parentWidget() : window;
+    QWidget* host = ring_->parentWidget();
+    const bool onViewport = host != target_->window();
+    const QRect around =
+        onViewport ? host->rect() : QRect(target_->mapTo(host, QPoint(0, 0)), target_->size());
+    const QWidget* surface = onViewport                ? host
+                             : target_->parentWidget() ? target_->parentWidget()
+                                                       : host;
     const auto* frame = qobject_cast<const QFrame*>(target_.data());
     static_cast<RingWidget*>(ring_.data())
-        ->setRing(around, frame ? frame->frameWidth() : 0, widthFor(window->devicePixelRatioF()),
+        ->setRing(around, frame && !onViewport ? frame->frameWidth() : 0,
+                  widthFor(target_->window()->devicePixelRatioF()),
                   RingColourBeside(surface->palette().color(surface->backgroundRole())));
 }
 

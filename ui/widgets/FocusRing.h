@@ -8,7 +8,8 @@
 // rectangle) stay as they are.
 //
 // A control that hands its focus to an inner editor (a spin edit) gets the ring around itself; one
-// that fills its window to the edges (the chart grid) gets it just inside its frame. A halo of
+// that fills its window to the edges (the chart grid, the help viewer's text) gets it just inside
+// its frame. A halo of
 // one pixel in the opposite colour borders the ring, so that it stands out over the pictures too.
 #include <QPointer>
 #include <QWidget>
