@@ -31,6 +31,7 @@ std::string_view Trimmed(std::string_view text)
 calc::GearChart WithHeadings(const calc::GearChart& chart)
 {
     calc::GearChart table;
+    table.setDecimalMark(chart.decimalMark());
     for (int column = 0; column < kColumns; ++column)
         table.setCell(column, 0, chart.cell(column, 0));
     for (int row = 1; row < kRows; ++row)
@@ -149,11 +150,11 @@ void WriteAligned(const ChartReport& report, const ChartTable& table, std::strin
 }
 
 // The gear page's speed text at its own 3 decimals, or the same speed rounded once to fewer.
-std::string SpeedText(long double speed, int decimals)
+std::string SpeedText(long double speed, int decimals, char mark)
 {
     if (decimals == 3)
-        return calc::SpeedText(speed);
-    return calc::FormatFixed(speed, kSpeedPrecision, decimals);
+        return calc::SpeedText(speed, mark);
+    return calc::FormatFixed(speed, kSpeedPrecision, decimals, mark);
 }
 
 }  // namespace
@@ -165,7 +166,8 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
 
     if (inputs.mark) {
         const calc::ChartCell cell = calc::FindNearestRatio(
-            chart, calc::ParseReal(inputs.mark->newRatio), inputs.mark->engineTeeth);
+            chart, calc::ParseReal(inputs.mark->newRatio, chart.decimalMark()),
+            inputs.mark->engineTeeth);
         report.marked = cell;
         report.inputs.push_back({"New Ratio", inputs.mark->newRatio});
         report.inputs.push_back(
@@ -189,9 +191,11 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
                 const std::int32_t axleTeeth = calc::ParseInteger(chart.cell(0, row));
                 const long double speed =
                     calc::RoadSpeed(engineTeeth, axleTeeth, speeds.rpm, tireInches);
-                mph.cells.setCell(column, row, SpeedText(speed, speeds.decimals));
+                mph.cells.setCell(column, row,
+                                  SpeedText(speed, speeds.decimals, chart.decimalMark()));
                 kmh.cells.setCell(column, row,
-                                  SpeedText(calc::KilometresPerHour(speed), speeds.decimals));
+                                  SpeedText(calc::KilometresPerHour(speed), speeds.decimals,
+                                            chart.decimalMark()));
             }
         }
         report.tables.push_back(std::move(mph));
@@ -205,11 +209,13 @@ std::string TabSeparated(const ChartReport& report)
     return WriteDelimited(report, {'\t', "\n", BareField});
 }
 
-char CsvSeparator() { return calc::DecimalMark() == ',' ? ';' : ','; }
+char CsvSeparator(char decimalMark) { return decimalMark == ',' ? ';' : ','; }
 
 std::string Csv(const ChartReport& report)
 {
-    return WriteDelimited(report, {CsvSeparator(), "\r\n", CsvField});
+    const char mark = report.tables.empty() ? calc::kDefaultDecimalMark
+                                            : report.tables.front().cells.decimalMark();
+    return WriteDelimited(report, {CsvSeparator(mark), "\r\n", CsvField});
 }
 
 std::string PlainText(const ChartReport& report)

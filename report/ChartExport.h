@@ -27,9 +27,9 @@
 //   "Speed in mph" and "Speed in km/h" with their 49 rows.
 // CSV: the same records, lines ending in CR LF (RFC 4180), each field without the grid's aligning
 // blanks, so that a spreadsheet reads every number as a number ("5.89", "42.969", "33"). The
-// separator is CsvSeparator(): ";" where the decimal mark is ",", as spreadsheets expect with that
-// mark, "," otherwise. A field is put in double quotes (its quotes doubled) when it holds the
-// separator, a quote, a CR or LF:
+// separator is CsvSeparator() of the tables' decimal mark: ";" where it is ",", as spreadsheets
+// expect with that mark, "," otherwise (a report without tables takes ","). A field is put in
+// double quotes (its quotes doubled) when it holds the separator, a quote, a CR or LF:
 //   mark ".":  New Ratio,4.000      Marked cell,"15 engine teeth, 60 axle teeth: 4.00"
 //              53,5.89,5.30,...     Tire Cir.,33 1/16
 //   mark ",":  New Ratio;4,000      Marked cell;15 engine teeth, 60 axle teeth: 4,00
@@ -96,8 +96,8 @@ struct ChartReport {
 ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inputs);
 
 std::string TabSeparated(const ChartReport& report);
-// The CSV field separator for the current calc::DecimalMark(): ';' for ',', ',' otherwise.
-char CsvSeparator();
+// The CSV field separator beside a decimal mark: ';' for ',', ',' otherwise.
+char CsvSeparator(char decimalMark);
 std::string Csv(const ChartReport& report);
 std::string PlainText(const ChartReport& report);
 

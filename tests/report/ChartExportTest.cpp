@@ -137,57 +137,52 @@ void ExpectCellForCell(const Records& table, const calc::GearChart& chart, bool 
     }
 }
 
-class ChartExportTest : public testing::TestWithParam<char> {
-protected:
-    void SetUp() override { calc::SetDecimalMark(GetParam()); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
+// Each test with the decimal mark of its parameter.
+class ChartExportTest : public testing::TestWithParam<char> {};
 
-private:
-    char saved_ = calc::DecimalMark();
-};
-
-report::ChartInputs MarkAndSpeeds()
+report::ChartInputs MarkAndSpeeds(char mark = calc::kDefaultDecimalMark)
 {
     report::ChartInputs inputs;
-    inputs.mark = report::ChartMark{std::string("4") + calc::DecimalMark() + "000", 15};
+    inputs.mark = report::ChartMark{std::string("4") + mark + "000", 15};
     inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}};
     return inputs;
 }
 
 TEST_P(ChartExportTest, TabSeparatedHoldsTheGridCellForCell)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
-    const Records records =
-        ReadTabSeparated(report::TabSeparated(report::MakeChartReport(chart, MarkAndSpeeds())));
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
+    const Records records = ReadTabSeparated(
+        report::TabSeparated(report::MakeChartReport(chart, MarkAndSpeeds(GetParam()))));
     ExpectCellForCell(TableIn(records, "Gear ratio"), chart);
 }
 
 TEST_P(ChartExportTest, CsvHoldsTheGridCellForCell)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
-    const Records records = ReadCsv(report::Csv(report::MakeChartReport(chart, MarkAndSpeeds())),
-                                    report::CsvSeparator());
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
+    const Records records =
+        ReadCsv(report::Csv(report::MakeChartReport(chart, MarkAndSpeeds(GetParam()))),
+                report::CsvSeparator(GetParam()));
     ExpectCellForCell(TableIn(records, "Gear ratio"), chart, false);
 }
 
 // ";" beside a "," decimal mark, "," beside ".", so that the mark never needs quotes.
 TEST_P(ChartExportTest, CsvSeparatorIsNeverTheDecimalMark)
 {
-    EXPECT_EQ(report::CsvSeparator(), GetParam() == ',' ? ';' : ',');
-    const std::string text =
-        report::Csv(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
-    const std::string ratios = std::string("53") + report::CsvSeparator() + "5" + GetParam() + "89"
-                               + report::CsvSeparator() + "5" + GetParam() + "30"
-                               + report::CsvSeparator();
+    const char separator = report::CsvSeparator(GetParam());
+    EXPECT_EQ(separator, GetParam() == ',' ? ';' : ',');
+    const std::string text = report::Csv(
+        report::MakeChartReport(calc::BuildGearChart(GetParam()), MarkAndSpeeds(GetParam())));
+    const std::string ratios = std::string("53") + separator + "5" + GetParam() + "89" + separator
+                               + "5" + GetParam() + "30" + separator;
     EXPECT_NE(text.find("\r\n" + ratios), std::string::npos) << ratios;
 }
 
 TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
     const report::ChartReport plain = report::MakeChartReport(chart, {});
     EXPECT_EQ(plain.marked, std::nullopt);
-    const Records records = ReadCsv(report::Csv(plain), report::CsvSeparator());
+    const Records records = ReadCsv(report::Csv(plain), report::CsvSeparator(GetParam()));
     ASSERT_EQ(records.size(), static_cast<std::size_t>(3 + kRows));
     EXPECT_EQ(records[0], std::vector<std::string>{"Pitwise gear chart"});
     EXPECT_EQ(records[1], std::vector<std::string>{""});
@@ -198,8 +193,9 @@ TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid)
 // so read back at the column edges, every row gives the cells with only blanks in front.
 TEST_P(ChartExportTest, PlainTextAlignsTheGridsOwnTexts)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
-    const std::string text = report::PlainText(report::MakeChartReport(chart, MarkAndSpeeds()));
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
+    const std::string text =
+        report::PlainText(report::MakeChartReport(chart, MarkAndSpeeds(GetParam())));
     const std::size_t start = text.find("\nGear ratio\n");
     ASSERT_NE(start, std::string::npos);
     std::vector<std::string> lines;
@@ -237,15 +233,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalMarks, ChartExportTest, testing::Values('.', ','
                              return std::string(info.param == '.' ? "Point" : "Comma");
                          });
 
-// The title lines, written out by hand from the gear page's labels and texts.
-class ChartTitleTest : public testing::Test {
-protected:
-    void SetUp() override { calc::SetDecimalMark('.'); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
-
-private:
-    char saved_ = calc::DecimalMark();
-};
+// The title lines, written out by hand from the gear page's labels and texts, with ".".
+class ChartTitleTest : public testing::Test {};
 
 TEST_F(ChartTitleTest, TabSeparatedOpensWithTheProgramAndTheInputs)
 {
@@ -293,10 +282,10 @@ TEST_F(ChartTitleTest, CsvHoldsPlainValuesWithoutTheAligningBlanks)
 // With a "," mark the separator is ";", and the marked cell's comma needs no quotes any more.
 TEST_F(ChartTitleTest, CsvWithADecimalCommaIsSemicolonSeparated)
 {
-    calc::SetDecimalMark(',');
-    report::ChartInputs inputs = MarkAndSpeeds();
+    report::ChartInputs inputs = MarkAndSpeeds(',');
     inputs.speeds->tire = {"33 1/16", 1};
-    const std::string text = report::Csv(report::MakeChartReport(calc::BuildGearChart(), inputs));
+    const std::string text =
+        report::Csv(report::MakeChartReport(calc::BuildGearChart(','), inputs));
     EXPECT_TRUE(
         text.starts_with("Pitwise gear chart\r\n"
                          "New Ratio;4,000\r\n"
@@ -411,8 +400,6 @@ TEST_F(ChartTitleTest, ANewRatioThatIsNotANumberIsAConversionError)
 // outer blanks left out of CSV and kept on the clipboard.
 TEST(ChartFormTest, CsvQuotesSeparatorsQuotesAndLineBreaks)
 {
-    const char saved = calc::DecimalMark();
-    calc::SetDecimalMark('.');
     report::ChartReport chart;
     chart.title = "Pitwise \"club\" chart";
     chart.inputs = {
@@ -434,15 +421,6 @@ TEST(ChartFormTest, CsvQuotesSeparatorsQuotesAndLineBreaks)
                                                     {"line\nbreak", "lead"},
                                                     {"trail", "in side"},
                                                     {"a;b", "c"}}));
-
-    calc::SetDecimalMark(',');
-    EXPECT_EQ(report::Csv(chart),
-              "\"Pitwise \"\"club\"\" chart\"\r\n"
-              "a,b;plain\r\n"
-              "\"line\nbreak\";lead\r\n"
-              "trail;in side\r\n"
-              "\"a;b\";c\r\n");
-    calc::SetDecimalMark(saved);
 }
 
 }  // namespace
@@ -454,8 +432,6 @@ namespace {
 // -> 40.1, at 16 teeth 45.833... -> 45.8; at 9 teeth on 53, 29.1863... -> 29.2.
 TEST(ChartSpeedDecimalsTest, OneDecimalForPrint)
 {
-    const char saved = calc::DecimalMark();
-    calc::SetDecimalMark('.');
     report::ChartInputs inputs;
     inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}, 1};
     const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
@@ -470,7 +446,6 @@ TEST(ChartSpeedDecimalsTest, OneDecimalForPrint)
     // The headings and the ratio table stay as the grid shows them.
     EXPECT_EQ(mph.cell(7, 0), calc::BuildGearChart().cell(7, 0));
     EXPECT_EQ(chart.tables[0].cells.cell(7, 8), calc::BuildGearChart().cell(7, 8));
-    calc::SetDecimalMark(saved);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void RememberSaveFolder(const QString& savedPath)
 
 }  // namespace
 
-ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
+ChartPage::ChartPage(GearInputs gearInputs, char decimalMark, QWidget* parent)
     : NotebookPage(parent),
       gearInputs_(std::move(gearInputs))
 {
@@ -89,7 +89,7 @@ ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
     sgGear->setAccessibleName(QStringLiteral("Gear Chart"));
     sgGear->setAccessibleDescription(
         QStringLiteral("Gear ratios: engine sprocket teeth across, axle sprocket teeth down"));
-    sgGear->setChart(calc::BuildGearChart());
+    sgGear->setChart(calc::BuildGearChart(decimalMark));
 
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -137,7 +137,8 @@ void ChartPage::sgGearMenu(QPoint globalPosition) { menu_->popup(globalPosition)
 void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 {
     const calc::ChartCell nearest = calc::FindNearestRatio(
-        sgGear->chart(), calc::ParseReal(newRatioText.toStdString()), engineTeeth);
+        sgGear->chart(), calc::ParseReal(newRatioText.toStdString(), sgGear->chart().decimalMark()),
+        engineTeeth);
     sgGear->setRowAndCol(nearest.row, nearest.column);
 }
 

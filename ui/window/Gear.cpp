@@ -114,12 +114,14 @@ const TfGear::PageRow& TfGear::rowOf(Page page)
     Q_UNREACHABLE();
 }
 
-TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWidget* parent)
+TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, char decimalMark,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       rule_(screenFor(screenSize), kDesignClient),
       scale_(rule_.baseScale().withLayoutFactor(rule_.layoutFactor(QMargins()))),
+      decimalMark_(decimalMark),
       help_(this, std::move(helpSearchPath)),
       placement_(new WindowPlacement(this))
 {
@@ -208,7 +210,7 @@ NotebookPage* TfGear::notebookPage(Page page)
     return built;
 }
 
-NotebookPage* TfGear::makeWeightPage() { return new WeightPage(scale_, nbKart); }
+NotebookPage* TfGear::makeWeightPage() { return new WeightPage(scale_, decimalMark_, nbKart); }
 
 NotebookPage* TfGear::makeChartPage()
 {
@@ -223,7 +225,7 @@ NotebookPage* TfGear::makeChartPage()
             inputs.speeds = report::ChartSpeeds{gear->rpm(), gear->tire()};
             return inputs;
         },
-        nbKart);
+        decimalMark_, nbKart);
     // Its cells grow with the layout as the other pages' controls do.
     chart->relayout(scale_);
     return chart;
@@ -232,7 +234,7 @@ NotebookPage* TfGear::makeChartPage()
 NotebookPage* TfGear::makeGearPage()
 {
     return new GearPage(
-        scale_, [this] { return shiftHeld_; }, nbKart);
+        scale_, [this] { return shiftHeld_; }, decimalMark_, nbKart);
 }
 
 ChartPage* TfGear::chartPage() { return static_cast<ChartPage*>(notebookPage(Page::Chart)); }
