@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kColumns = calc::GearChart::kColumns;
 constexpr int kRows = calc::GearChart::kRows;
+// The significant digits of calc::SpeedText.
+constexpr int kSpeedPrecision = 7;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -67,13 +69,13 @@ std::string GapBefore(const ChartReport& report, int column, int row)
     return gap;
 }
 
-// RFC 4180 allows quotes around any field; they are needed for the separator, quotes and line
-// breaks, and used for outer blanks too because spreadsheets trim those from bare fields.
-std::string CsvField(std::string_view text)
+// RFC 4180 quotes a field that holds the separator, a quote or a line break. The grid's aligning
+// blanks are left out, so that a spreadsheet reads "   5.89" as the number 5.89.
+std::string CsvField(std::string_view text, char separator)
 {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos
-                       || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote)
+    text = Trimmed(text);
+    const char special[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(special) == std::string_view::npos)
         return std::string(text);
     std::string field = "\"";
     for (const char c : text) {
@@ -89,10 +91,10 @@ std::string CsvField(std::string_view text)
 struct Delimited {
     char separator;
     std::string_view lineEnd;
-    std::string (*field)(std::string_view);
+    std::string (*field)(std::string_view, char separator);
 };
 
-std::string BareField(std::string_view text) { return std::string(text); }
+std::string BareField(std::string_view text, char) { return std::string(text); }
 
 std::string WriteDelimited(const ChartReport& report, const Delimited& form)
 {
@@ -102,7 +104,7 @@ std::string WriteDelimited(const ChartReport& report, const Delimited& form)
         for (const std::string_view text : fields) {
             if (!first)
                 out += form.separator;
-            out += form.field(text);
+            out += form.field(text, form.separator);
             first = false;
         }
         out += form.lineEnd;
@@ -117,7 +119,7 @@ std::string WriteDelimited(const ChartReport& report, const Delimited& form)
             for (int column = 0; column < kColumns; ++column) {
                 if (column > 0)
                     out += form.separator;
-                out += form.field(table.cells.cell(column, row));
+                out += form.field(table.cells.cell(column, row), form.separator);
             }
             out += form.lineEnd;
         }
@@ -145,6 +147,14 @@ void WriteAligned(const ChartReport& report, const ChartTable& table, std::strin
             out += ']';
         out += '\n';
     }
+}
+
+// The gear page's speed text at its own 3 decimals, or the same speed rounded once to fewer.
+std::string SpeedText(long double speed, int decimals, char mark)
+{
+    if (decimals == 3)
+        return calc::SpeedText(speed, mark);
+    return calc::FormatFixed(speed, kSpeedPrecision, decimals, mark);
 }
 
 }  // namespace
@@ -181,10 +191,11 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
                 const std::int32_t axleTeeth = calc::ParseInteger(chart.cell(0, row));
                 const long double speed =
                     calc::RoadSpeed(engineTeeth, axleTeeth, speeds.rpm, tireInches);
-                mph.cells.setCell(column, row, calc::SpeedText(speed, chart.decimalMark()));
-                kmh.cells.setCell(
-                    column, row,
-                    calc::SpeedText(calc::KilometresPerHour(speed), chart.decimalMark()));
+                mph.cells.setCell(column, row,
+                                  SpeedText(speed, speeds.decimals, chart.decimalMark()));
+                kmh.cells.setCell(column, row,
+                                  SpeedText(calc::KilometresPerHour(speed), speeds.decimals,
+                                            chart.decimalMark()));
             }
         }
         report.tables.push_back(std::move(mph));
@@ -198,9 +209,13 @@ std::string TabSeparated(const ChartReport& report)
     return WriteDelimited(report, {'\t', "\n", BareField});
 }
 
+char CsvSeparator(char decimalMark) { return decimalMark == ',' ? ';' : ','; }
+
 std::string Csv(const ChartReport& report)
 {
-    return WriteDelimited(report, {',', "\r\n", CsvField});
+    const char mark = report.tables.empty() ? calc::kDefaultDecimalMark
+                                            : report.tables.front().cells.decimalMark();
+    return WriteDelimited(report, {CsvSeparator(mark), "\r\n", CsvField});
 }
 
 std::string PlainText(const ChartReport& report)

@@ -25,9 +25,15 @@
 //        53<TAB>   5.89<TAB>   5.30 ...           (rows 1 to 48)
 //   and, with speeds, the RPMs and Tire Cir. lines among the inputs and after an empty line each
 //   "Speed in mph" and "Speed in km/h" with their 49 rows.
-// CSV: the same records, comma-separated, lines ending in CR LF (RFC 4180). A field is put in
-// double quotes (its quotes doubled) when it holds a comma, a quote, a CR or LF, or starts or ends
-// with a blank, so that a "," decimal mark and the cells' leading blanks survive a spreadsheet.
+// CSV: the same records, lines ending in CR LF (RFC 4180), each field without the grid's aligning
+// blanks, so that a spreadsheet reads every number as a number ("5.89", "42.969", "33"). The
+// separator is CsvSeparator() of the tables' decimal mark: ";" where it is ",", as spreadsheets
+// expect with that mark, "," otherwise (a report without tables takes ","). A field is put in
+// double quotes (its quotes doubled) when it holds the separator, a quote, a CR or LF:
+//   mark ".":  New Ratio,4.000      Marked cell,"15 engine teeth, 60 axle teeth: 4.00"
+//              53,5.89,5.30,...     Tire Cir.,33 1/16
+//   mark ",":  New Ratio;4,000      Marked cell;15 engine teeth, 60 axle teeth: 4,00
+//              53;5,89;5,30;...
 // Plain text: "label: text" for the inputs, then each table with its columns right-aligned and two
 // blanks (or a bracket and a blank) between columns; lines end in "\n".
 //
@@ -50,10 +56,13 @@ struct ChartMark {
     std::int32_t engineTeeth = 15;
 };
 
-// The gear page's RPM and tire circumference, at which the speed tables are worked out.
+// The gear page's RPM and tire circumference, at which the speed tables are worked out, and the
+// decimals of the speed texts: 3 as the gear page writes its speed (calc::SpeedText, "42.969"),
+// or fewer for a printed chart read from a step away (1: "43.0").
 struct ChartSpeeds {
     std::int32_t rpm = 5500;
     calc::TireCircumference tire;
+    int decimals = 3;
 };
 
 struct ChartInputs {
@@ -87,6 +96,8 @@ struct ChartReport {
 ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inputs);
 
 std::string TabSeparated(const ChartReport& report);
+// The CSV field separator beside a decimal mark: ';' for ',', ',' otherwise.
+char CsvSeparator(char decimalMark);
 std::string Csv(const ChartReport& report);
 std::string PlainText(const ChartReport& report);
 

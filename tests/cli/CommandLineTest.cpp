@@ -240,9 +240,10 @@ TEST_F(CommandLineTest, ChartWithSpeedsAsCsvInTheRegionalMark)
     inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}};
     EXPECT_EQ(outcome.out, report::Csv(report::MakeChartReport(calc::BuildGearChart(','), inputs)));
     EXPECT_TRUE(outcome.out.starts_with(
-        "Pitwise gear chart\r\nRPMs,5500\r\nTire Cir.,\"33  \"\r\n\r\nGear ratio\r\n"));
-    // Row 60 of the km/h table: 15 teeth at 5500 RPM on 33 inches is 69.1515 km/h.
-    EXPECT_NE(outcome.out.find(",\"69,152\","), std::string::npos);
+        "Pitwise gear chart\r\nRPMs;5500\r\nTire Cir.;33\r\n\r\nGear ratio\r\n"));
+    // Row 60 of the km/h table: 15 teeth at 5500 RPM on 33 inches is 69.1515 km/h, a plain
+    // field beside a ";".
+    EXPECT_NE(outcome.out.find(";69,152;"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, ChartFormatTextIsTheDefault)

@@ -120,7 +120,7 @@ Left %: 50
 
 # The title, the inputs, then three tables of 49 rows, each after an empty line and its name.
 run C chart --format csv --speed 5500 33
-printf 'Pitwise gear chart\r\nRPMs,5500\r\nTire Cir.,"33  "\r\n\r\nGear ratio\r\n' >"$work/want-head"
+printf 'Pitwise gear chart\r\nRPMs,5500\r\nTire Cir.,33\r\n\r\nGear ratio\r\n,9,10,11,12,13,14,15,16,17,18,19\r\n53,5.89,5.30,' >"$work/want-head"
 head -c "$(wc -c <"$work/want-head")" "$work/out" >"$work/head"
 if [ "$status" -ne 0 ] || ! cmp -s "$work/head" "$work/want-head" || [ -s "$work/err" ] \
     || [ "$(wc -l <"$work/out")" -ne $((3 + 3 * (2 + 49))) ]; then

@@ -42,9 +42,9 @@ Records ReadTabSeparated(std::string_view text)
     return records;
 }
 
-// RFC 4180: records end in CR LF, fields are separated by commas, and a quoted field may hold
-// commas, CR, LF and doubled quotes.
-Records ReadCsv(std::string_view text)
+// RFC 4180: records end in CR LF, fields are separated by the separator, and a quoted field may
+// hold the separator, CR, LF and doubled quotes.
+Records ReadCsv(std::string_view text, char separator = ',')
 {
     Records records;
     std::vector<std::string> fields;
@@ -69,11 +69,11 @@ Records ReadCsv(std::string_view text)
                     field += text[i];
                 }
             }
-            if (i < text.size() && text[i] != ',' && text[i] != '\r') {
+            if (i < text.size() && text[i] != separator && text[i] != '\r') {
                 ADD_FAILURE() << "text after a quoted field at " << i;
                 return records;
             }
-        } else if (text[i] == ',') {
+        } else if (text[i] == separator) {
             fields.push_back(std::move(field));
             field.clear();
             ++i;
@@ -115,13 +115,23 @@ Records TableIn(const Records& records, std::string_view name)
     return {};
 }
 
-void ExpectCellForCell(const Records& table, const calc::GearChart& chart)
+std::string WithoutBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// blanks: whether the form keeps the grid's aligning blanks, as the clipboard does and CSV not.
+void ExpectCellForCell(const Records& table, const calc::GearChart& chart, bool blanks = true)
 {
     ASSERT_EQ(table.size(), static_cast<std::size_t>(kRows));
     for (int row = 0; row < kRows; ++row) {
         ASSERT_EQ(table[row].size(), static_cast<std::size_t>(kColumns)) << "row " << row;
         for (int column = 0; column < kColumns; ++column) {
-            EXPECT_EQ(table[row][column], chart.cell(column, row))
+            const std::string& cell = chart.cell(column, row);
+            EXPECT_EQ(table[row][column], blanks ? cell : WithoutBlanks(cell))
                 << "column " << column << ", row " << row;
         }
     }
@@ -150,8 +160,21 @@ TEST_P(ChartExportTest, CsvHoldsTheGridCellForCell)
 {
     const calc::GearChart chart = calc::BuildGearChart(GetParam());
     const Records records =
-        ReadCsv(report::Csv(report::MakeChartReport(chart, MarkAndSpeeds(GetParam()))));
-    ExpectCellForCell(TableIn(records, "Gear ratio"), chart);
+        ReadCsv(report::Csv(report::MakeChartReport(chart, MarkAndSpeeds(GetParam()))),
+                report::CsvSeparator(GetParam()));
+    ExpectCellForCell(TableIn(records, "Gear ratio"), chart, false);
+}
+
+// ";" beside a "," decimal mark, "," beside ".", so that the mark never needs quotes.
+TEST_P(ChartExportTest, CsvSeparatorIsNeverTheDecimalMark)
+{
+    const char separator = report::CsvSeparator(GetParam());
+    EXPECT_EQ(separator, GetParam() == ',' ? ';' : ',');
+    const std::string text = report::Csv(
+        report::MakeChartReport(calc::BuildGearChart(GetParam()), MarkAndSpeeds(GetParam())));
+    const std::string ratios = std::string("53") + separator + "5" + GetParam() + "89" + separator
+                               + "5" + GetParam() + "30" + separator;
+    EXPECT_NE(text.find("\r\n" + ratios), std::string::npos) << ratios;
 }
 
 TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid)
@@ -159,11 +182,11 @@ TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid)
     const calc::GearChart chart = calc::BuildGearChart(GetParam());
     const report::ChartReport plain = report::MakeChartReport(chart, {});
     EXPECT_EQ(plain.marked, std::nullopt);
-    const Records records = ReadCsv(report::Csv(plain));
+    const Records records = ReadCsv(report::Csv(plain), report::CsvSeparator(GetParam()));
     ASSERT_EQ(records.size(), static_cast<std::size_t>(3 + kRows));
     EXPECT_EQ(records[0], std::vector<std::string>{"Pitwise gear chart"});
     EXPECT_EQ(records[1], std::vector<std::string>{""});
-    ExpectCellForCell(TableIn(records, "Gear ratio"), chart);
+    ExpectCellForCell(TableIn(records, "Gear ratio"), chart, false);
 }
 
 // Each text row of a table holds the cells, right-aligned in columns of one width for all rows;
@@ -233,7 +256,7 @@ TEST_F(ChartTitleTest, TabSeparatedOpensWithTheProgramAndTheInputs)
         << text.substr(0, 400);
 }
 
-TEST_F(ChartTitleTest, CsvQuotesTheBlanksOfTheTireAndTheCells)
+TEST_F(ChartTitleTest, CsvHoldsPlainValuesWithoutTheAligningBlanks)
 {
     const std::string text =
         report::Csv(report::MakeChartReport(calc::BuildGearChart(), MarkAndSpeeds()));
@@ -243,10 +266,37 @@ TEST_F(ChartTitleTest, CsvQuotesTheBlanksOfTheTireAndTheCells)
                          "Engine Gear,15\r\n"
                          "Marked cell,\"15 engine teeth, 60 axle teeth: 4.00\"\r\n"
                          "RPMs,5500\r\n"
-                         "Tire Cir.,\"33  \"\r\n"
+                         "Tire Cir.,33\r\n"
                          "\r\n"
                          "Gear ratio\r\n"
-                         ",\"      9\",\"      10\",\"      11\""))
+                         ",9,10,11,12,13,14,15,16,17,18,19\r\n"
+                         "53,5.89,5.30,4.82,4.42,4.08,3.79,3.53,3.31,3.12,2.94,2.79\r\n"))
+        << text.substr(0, 400);
+    // 5500 x 15 / 60 x 33 / 1056 = 42.969 mph at 15 and 60 teeth, 9 x 5500 / 53 x 33 / 1056 =
+    // 29.186 at the top left.
+    EXPECT_NE(text.find("\r\n60,25.781,28.646,31.510,34.375,37.240,40.104,42.969,"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\n53,29.186,"), std::string::npos);
+}
+
+// With a "," mark the separator is ";", and the marked cell's comma needs no quotes any more.
+TEST_F(ChartTitleTest, CsvWithADecimalCommaIsSemicolonSeparated)
+{
+    report::ChartInputs inputs = MarkAndSpeeds(',');
+    inputs.speeds->tire = {"33 1/16", 1};
+    const std::string text =
+        report::Csv(report::MakeChartReport(calc::BuildGearChart(','), inputs));
+    EXPECT_TRUE(
+        text.starts_with("Pitwise gear chart\r\n"
+                         "New Ratio;4,000\r\n"
+                         "Engine Gear;15\r\n"
+                         "Marked cell;15 engine teeth, 60 axle teeth: 4,00\r\n"
+                         "RPMs;5500\r\n"
+                         "Tire Cir.;33 1/16\r\n"
+                         "\r\n"
+                         "Gear ratio\r\n"
+                         ";9;10;11;12;13;14;15;16;17;18;19\r\n"
+                         "53;5,89;5,30;4,82;4,42;4,08;3,79;3,53;3,31;3,12;2,94;2,79\r\n"))
         << text.substr(0, 400);
 }
 
@@ -346,26 +396,56 @@ TEST_F(ChartTitleTest, ANewRatioThatIsNotANumberIsAConversionError)
     EXPECT_THROW(report::MakeChartReport(calc::BuildGearChart(), inputs), calc::ConversionError);
 }
 
-// The forms on a report of the caller's own: RFC 4180 quoting of every character that needs it.
-TEST(ChartFormTest, CsvQuotesSeparatorsQuotesLineBreaksAndOuterBlanks)
+// The forms on a report of the caller's own: RFC 4180 quoting of every character that needs it,
+// outer blanks left out of CSV and kept on the clipboard.
+TEST(ChartFormTest, CsvQuotesSeparatorsQuotesAndLineBreaks)
 {
     report::ChartReport chart;
     chart.title = "Pitwise \"club\" chart";
-    chart.inputs = {{"a,b", "plain"}, {"line\nbreak", " lead"}, {"trail ", "in side"}};
+    chart.inputs = {
+        {"a,b", "plain"}, {"line\nbreak", " lead"}, {"trail ", "in side"}, {"a;b", "c"}};
     EXPECT_EQ(report::Csv(chart),
               "\"Pitwise \"\"club\"\" chart\"\r\n"
               "\"a,b\",plain\r\n"
-              "\"line\nbreak\",\" lead\"\r\n"
-              "\"trail \",in side\r\n");
+              "\"line\nbreak\",lead\r\n"
+              "trail,in side\r\n"
+              "a;b,c\r\n");
     EXPECT_EQ(report::TabSeparated(chart),
               "Pitwise \"club\" chart\n"
               "a,b\tplain\n"
               "line\nbreak\t lead\n"
-              "trail \tin side\n");
+              "trail \tin side\n"
+              "a;b\tc\n");
     EXPECT_EQ(ReadCsv(report::Csv(chart)), (Records{{"Pitwise \"club\" chart"},
                                                     {"a,b", "plain"},
-                                                    {"line\nbreak", " lead"},
-                                                    {"trail ", "in side"}}));
+                                                    {"line\nbreak", "lead"},
+                                                    {"trail", "in side"},
+                                                    {"a;b", "c"}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A printed chart's speeds to one decimal, each rounded once from the speed itself: 5500 x 15 / 60
+// x 33 / 1056 = 42.96875 mph -> 43.0, x 1.609344 = 69.1515 km/h -> 69.2; at 14 teeth 40.104166...
+// -> 40.1, at 16 teeth 45.833... -> 45.8; at 9 teeth on 53, 29.1863... -> 29.2.
+TEST(ChartSpeedDecimalsTest, OneDecimalForPrint)
+{
+    report::ChartInputs inputs;
+    inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}, 1};
+    const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
+    ASSERT_EQ(chart.tables.size(), 3u);
+    const calc::GearChart& mph = chart.tables[1].cells;
+    const calc::GearChart& kmh = chart.tables[2].cells;
+    EXPECT_EQ(WithoutBlanks(mph.cell(7, 8)), "43.0");
+    EXPECT_EQ(WithoutBlanks(kmh.cell(7, 8)), "69.2");
+    EXPECT_EQ(WithoutBlanks(mph.cell(6, 8)), "40.1");
+    EXPECT_EQ(WithoutBlanks(mph.cell(8, 8)), "45.8");
+    EXPECT_EQ(WithoutBlanks(mph.cell(1, 1)), "29.2");
+    // The headings and the ratio table stay as the grid shows them.
+    EXPECT_EQ(mph.cell(7, 0), calc::BuildGearChart().cell(7, 0));
+    EXPECT_EQ(chart.tables[0].cells.cell(7, 8), calc::BuildGearChart().cell(7, 8));
 }
 
 }  // namespace

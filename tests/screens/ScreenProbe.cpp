@@ -11,16 +11,24 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/Controls.h"
 #include "ui/design/DesignScale.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/StringGrid.h"
 #include "ui/window/About.h"
 #include "ui/window/Gear.h"
 #include "ui/window/Startup.h"
@@ -80,6 +88,59 @@ void click(QWidget* button)
     settle(300);
 }
 
+// How far a picture as shown departs from its SVG source drawn at the very size it is shown at,
+// over the page's white: the largest difference of any channel of any pixel. A drawing scaled up
+// from a smaller one differs by far more than the rounding of the premultiplied colours.
+int pictureDifference(ui::Picture* picture)
+{
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QSvgRenderer renderer(QStringLiteral(PITWISE_PICTURE_SOURCES "/") + picture->source()
+                          + QStringLiteral(".svg"));
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QPainter painter(&expected);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(shown.size())));
+    painter.end();
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return worst;
+}
+
+// The chart grid in device pixels: its cells, text, viewport and bars as the page opens, then
+// scrolled to its last cell.
+QJsonObject gridJson(QWidget* window, ui::StringGrid* grid)
+{
+    const double r = ratio();
+    const QRect viewport(grid->viewport()->mapTo(window, QPoint(0, 0)), grid->viewport()->size());
+    QJsonObject entry{
+        {"cellWidth", qRound(grid->columns().cellExtent * r)},
+        {"cellHeight", qRound(grid->rows().cellExtent * r)},
+        {"line", qRound(grid->columns().lineWidth * r)},
+        {"fontPixels", qRound(grid->font().pixelSize() * r)},
+        {"viewport", rectJson(viewport)},
+        {"horizontalBar", grid->horizontalScrollBar()->isVisible()},
+        {"verticalBar", grid->verticalScrollBar()->isVisible()},
+        // Whether everything shows without scrolling, from the first cell.
+        {"allColumnsShown", grid->columns().maxFirstShown(grid->viewport()->width()) == 1},
+        {"allRowsShown", grid->rows().maxFirstShown(grid->viewport()->height()) == 1},
+    };
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(100);
+    const QRect last = grid->cellRect(grid->colCount() - 1, grid->rowCount() - 1);
+    entry["lastCell"] = rectJson(last.translated(viewport.topLeft()));
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    return entry;
+}
+
 bool save(const QPixmap& picture, const QString& path)
 {
     return !picture.isNull() && picture.save(path);
@@ -122,7 +183,8 @@ int main(int argc, char* argv[])
         {"screen", QJsonObject{{"width", screen.size.width()},
                                {"height", screen.size.height()},
                                {"ppi", screen.pixelsPerInch},
-                               {"ratio", screen.devicePixelRatio}}},
+                               {"ratio", screen.devicePixelRatio},
+                               {"available", rectJson(ui::ProgramScreen()->availableGeometry())}}},
         {"factor", fGear->designScale().factor()},
         {"fGear", windowJson(fGear)},
     };
@@ -144,8 +206,15 @@ int main(int argc, char* argv[])
         if (page.button)
             click(page.button(fGear));
         QWidget* shown = fGear->notebookPage(page.page);
-        pageReports[page.name] = QJsonObject{{"controls", controlsJson(fGear, shown)},
-                                             {"shown", fGear->page() == page.page}};
+        QJsonObject pageReport{{"controls", controlsJson(fGear, shown)},
+                               {"shown", fGear->page() == page.page}};
+        QJsonObject pictures;
+        for (ui::Picture* picture : shown->findChildren<ui::Picture*>())
+            pictures[picture->objectName()] = pictureDifference(picture);
+        pageReport["pictureDifference"] = pictures;
+        if (page.page == ui::Page::Chart)
+            pageReport["grid"] = gridJson(fGear, find::sgGear(fGear));
+        pageReports[page.name] = pageReport;
         save(fGear->grab(), out.filePath(QStringLiteral("%1.png").arg(page.name)));
         save(ui::ProgramScreen()->grabWindow(0),
              out.filePath(QStringLiteral("screen-%1.png").arg(page.name)));
@@ -156,6 +225,17 @@ int main(int argc, char* argv[])
     settle(500);
     report["AboutBox"] = windowJson(windows.aboutBox());
     save(ui::ProgramScreen()->grabWindow(0), out.filePath(QStringLiteral("screen-about.png")));
+    windows.aboutBox()->hide();
+
+    // The help viewer as the Help button opens it, with no text needed for its place.
+    ui::HelpViewer help(fGear);
+    help.show();
+    if (QTest::qWaitForWindowExposed(&help) && framed
+        && !QTest::qWaitFor([&] { return !help.windowHandle()->frameMargins().isNull(); }, 10000))
+        std::fprintf(stderr, "the window manager never framed the help viewer\n");
+    settle(500);
+    report["helpViewer"] = windowJson(&help);
+    save(ui::ProgramScreen()->grabWindow(0), out.filePath(QStringLiteral("screen-help.png")));
 
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
     return 0;

@@ -19,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -28,6 +29,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -99,6 +102,7 @@ private:
 struct SaveAnswer {
     QString title;
     QString proposedName;
+    QString folder;  // where the dialog opened
 };
 
 // Typed as a user types: into the field with the focus, in the dialog that is the active window
@@ -118,6 +122,7 @@ std::function<void(QFileDialog*)> saveAs(const QString& path, SaveAnswer& seen)
 {
     return [path, &seen](QFileDialog* dialog) {
         seen.title = dialog->windowTitle();
+        seen.folder = dialog->directory().absolutePath();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name != nullptr);
         seen.proposedName = name->text();
@@ -236,6 +241,15 @@ QStringList gridRow(const calc::GearChart& chart, int row)
     return fields;
 }
 
+// The row as CSV holds it: the same texts without the grid's aligning blanks.
+QStringList trimmedGridRow(const calc::GearChart& chart, int row)
+{
+    QStringList fields = gridRow(chart, row);
+    for (QString& field : fields)
+        field = field.trimmed();
+    return fields;
+}
+
 // The marked cell as the export names it, from the grid's headings and cell.
 QString cellName(const calc::GearChart& chart, int column, int row)
 {
@@ -259,6 +273,7 @@ class ChartMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -290,6 +305,7 @@ private slots:
     void savedChartHasTheCommandLinesTexts();
     void saveAndPrintKeysBelongToTheChartPage();
     void chartPageAloneExportsAnUnmarkedChart();
+    void saveDialogOpensInTheFolderLastSavedTo();
 
 private:
     ui::StringGrid* grid() const { return find::sgGear(window_); }
@@ -311,8 +327,18 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// The program's settings in the test's own place, never the user's.
+QSettings programSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pitwise"),
+                     QStringLiteral("Pitwise"));
+}
+
+void ChartMenuTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
 void ChartMenuTest::init()
 {
+    programSettings().clear();
     windowfixture::prepare();
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
     dir_ = std::make_unique<QTemporaryDir>();
@@ -655,7 +681,7 @@ void ChartMenuTest::ctrlSSavesTheChartAsCsv()
     QCOMPARE(saved.tableOrder, speeds ? kTableNames : QStringList{kTableNames[0]});
     const std::vector<QStringList>& ratios = saved.tables.at(kTableNames[0]);
     for (int row = 0; row < kRows; ++row)
-        QCOMPARE(ratios[row], gridRow(grid()->chart(), row));
+        QCOMPARE(ratios[row], trimmedGridRow(grid()->chart(), row));
     if (speeds) {
         QCOMPARE(saved.tables.at(kTableNames[1])[8][7], QStringLiteral("42.969"));
         QCOMPARE(saved.tables.at(kTableNames[2])[8][7], QStringLiteral("69.152"));
@@ -701,8 +727,11 @@ void ChartMenuTest::saveAsPdfWritesTheChartsTexts()
             pdfreadback::readTable(pages, kTableNames[1], kTableNames);
         const pdfreadback::TableReadBack kmh =
             pdfreadback::readTable(pages, kTableNames[2], kTableNames);
-        QCOMPARE(mph.rows.at(8).at(7), QStringLiteral("42.969"));
-        QCOMPARE(kmh.rows.at(8).at(7), QStringLiteral("69.152"));
+        // On paper to one decimal: 42.96875 mph -> 43.0, 69.1515 km/h -> 69.2.
+        QCOMPARE(mph.rows.at(8).at(7), QStringLiteral("43.0"));
+        QCOMPARE(kmh.rows.at(8).at(7), QStringLiteral("69.2"));
+        for (int page = 0; page < pages.size(); ++page)
+            QVERIFY(pages[page].contains(QStringLiteral("page %1 of 3").arg(page + 1)));
     }
 }
 
@@ -1010,6 +1039,51 @@ void ChartMenuTest::chartPageAloneExportsAnUnmarkedChart()
     auto* menu = page.findChild<QMenu*>();
     QVERIFY(menu != nullptr);
     QVERIFY(!entry(menu, QStringLiteral("Include speeds"))->isEnabled());
+}
+
+// The save dialog opens where the last chart was saved, CSV or PDF, in this run and in the next
+// (a new window, reading the settings back); a cancelled save remembers nothing, and the folder is
+// the only setting the program writes.
+void ChartMenuTest::saveDialogOpensInTheFolderLastSavedTo()
+{
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("club/kart")));
+    const QString folder = QDir(dir_->filePath(QStringLiteral("club/kart"))).absolutePath();
+    clickChart();
+
+    SaveAnswer first;
+    {
+        DialogAnswer<QFileDialog> answer(saveAs(folder + QStringLiteral("/first.csv"), first));
+        QTest::keyClick(grid(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(answer.answered());
+    }
+    QVERIFY(first.folder != folder);
+    QVERIFY(QFile::exists(folder + QStringLiteral("/first.csv")));
+
+    SaveAnswer cancelled;
+    {
+        DialogAnswer<QFileDialog> answer(saveAs(QString(), cancelled));
+        choose(QStringLiteral("Save as PDF"));
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(cancelled.folder, folder);
+
+    // The next run: a new window, its chart page built anew.
+    window_.reset();
+    programSettings().sync();
+    QVERIFY(QFile::exists(programSettings().fileName()));
+    window_ = std::make_unique<TfGear>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    clickChart();
+    SaveAnswer again;
+    {
+        DialogAnswer<QFileDialog> answer(saveAs(QString(), again));
+        choose(QStringLiteral("Save as PDF"));
+        QVERIFY(answer.answered());
+    }
+    QCOMPARE(again.folder, folder);
+    QCOMPARE(programSettings().allKeys(), QStringList{QStringLiteral("chart/saveFolder")});
+    QVERIFY(errorBoxes_->seen().empty());
 }
 
 QTEST_MAIN(ChartMenuTest)

@@ -3,10 +3,11 @@
 // belongs, the title and the inputs first, and the marked cell on its highlight in each table with
 // the cells around it plain white.
 //
-// On A4 or Letter in portrait the first page holds the title, the inputs and the whole ratio
-// table, and each speed table has a page of its own after it; a landscape page is too low for a
-// whole table, which goes on over the next page under its repeated heading row; an A6 page is too
-// narrow for the texts at 8 points, which are drawn smaller rather than run into each other.
+// Every page opens with the title, "page N of M" beside it, and the inputs. On A4 or Letter in
+// portrait each table has a page of its own, its text at least 10 points; a landscape page is too
+// low for a whole table at 10 points, which goes on over the next page under its repeated heading
+// row; an A6 page is too narrow for the texts at 10 points, which are drawn smaller rather than
+// run into each other.
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -98,6 +99,10 @@ private slots:
     void everyCellReadsBackInItsPlace_data();
     void everyCellReadsBackInItsPlace();
     void titleAndInputsHeadTheFirstPage();
+    void everyPageHasTheInputsAndItsNumber_data();
+    void everyPageHasTheInputsAndItsNumber();
+    void cellTextIsAtLeastTenPoints_data();
+    void cellTextIsAtLeastTenPoints();
     void markedCellIsHighlightedInEveryTable_data();
     void markedCellIsHighlightedInEveryTable();
     void deviceThatCannotBeOpenedFails();
@@ -149,12 +154,12 @@ void ChartSheetTest::everyCellReadsBackInItsPlace_data()
     QTest::newRow("A4 portrait, decimal comma, with speeds")
         << QPageSize::A4 << QPageLayout::Portrait << ',' << true << QList<int>{0, 1, 2}
         << QList<int>{0, 1, 2};
-    // 180 mm (510 points) of paper are lower than 49 of the tightest rows, 1.15 times the 9.2
-    // points of an 8-point line: each table goes on over a second page, and the next begins there.
+    // 180 mm (510 points) of paper, less the head and foot, are lower than 49 of the tightest
+    // rows, 1.1 times the 11.5 points of a 10-point line: each table goes on over a second page.
     QTest::newRow("A4 landscape, with speeds")
-        << QPageSize::A4 << QPageLayout::Landscape << '.' << true << QList<int>{0, 1, 2}
-        << QList<int>{1, 2, 3};
-    // 75 mm of width leave 12 columns of 17.7 points, too narrow for "11.10" at 8 points.
+        << QPageSize::A4 << QPageLayout::Landscape << '.' << true << QList<int>{0, 2, 4}
+        << QList<int>{1, 3, 5};
+    // 75 mm of width leave 12 columns of 17.7 points, too narrow for "11.10" at 10 points.
     QTest::newRow("A6 portrait, with speeds")
         << QPageSize::A6 << QPageLayout::Portrait << '.' << true << QList<int>{0, -1, -1}
         << QList<int>{-1, -1, -1};
@@ -213,8 +218,92 @@ void ChartSheetTest::titleAndInputsHeadTheFirstPage()
         QStringLiteral("RPMs: 5500"),
         QStringLiteral("Tire Cir.: 33"),
     };
-    QCOMPARE(lines.mid(0, head.size()), head);
+    QCOMPARE(pdfreadback::wordsOfLine(lines.value(0)),
+             pdfreadback::wordsOfLine(QStringLiteral("Pitwise gear chart page 1 of 3")));
+    QCOMPARE(lines.mid(1, head.size() - 1), head.mid(1));
     QVERIFY(lines.value(head.size()).startsWith(QStringLiteral("Gear ratio")));
+}
+
+void ChartSheetTest::everyPageHasTheInputsAndItsNumber_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<int>("pageCount");
+    QTest::newRow("A4 portrait") << QPageSize::A4 << QPageLayout::Portrait << 3;
+    QTest::newRow("Letter portrait") << QPageSize::Letter << QPageLayout::Portrait << 3;
+    QTest::newRow("A4 landscape") << QPageSize::A4 << QPageLayout::Landscape << 6;
+}
+
+// A page pinned up alone says what it was made for and where it belongs.
+void ChartSheetTest::everyPageHasTheInputsAndItsNumber()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(int, pageCount);
+    const QString pdf = draw(chartFor(QStringLiteral("4.000"), 15, true), paper, orientation);
+    QVERIFY(!pdf.isEmpty());
+    const QStringList pages = pdfreadback::pagesOf(pdf);
+    QCOMPARE(pages.size(), pageCount);
+    const QStringList head = {
+        QStringLiteral("Pitwise gear chart"),
+        QStringLiteral("New Ratio: 4.000"),
+        QStringLiteral("Engine Gear: 15"),
+        QStringLiteral("Marked cell: 15 engine teeth, 60 axle teeth: 4.00"),
+        QStringLiteral("RPMs: 5500"),
+        QStringLiteral("Tire Cir.: 33"),
+    };
+    for (int page = 0; page < pages.size(); ++page) {
+        QStringList lines;
+        for (const QString& line : pages[page].split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        }
+        QCOMPARE(
+            pdfreadback::wordsOfLine(lines.value(0)),
+            pdfreadback::wordsOfLine(
+                QStringLiteral("Pitwise gear chart page %1 of %2").arg(page + 1).arg(pageCount)));
+        QCOMPARE(lines.mid(1, head.size() - 1), head.mid(1));
+    }
+}
+
+void ChartSheetTest::cellTextIsAtLeastTenPoints_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("A4") << QPageSize::A4;
+    QTest::newRow("Letter") << QPageSize::Letter;
+}
+
+// The cell words' boxes are as tall as their font's ascent and descent, 1.117 em in Arial's
+// metrics (0.905 + 0.212): 10 points make a box of at least 11.17 points, 8 points 8.9. And the
+// table takes the page: its 49 rows reach within two rows of the page's foot.
+void ChartSheetTest::cellTextIsAtLeastTenPoints()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    const QString pdf = draw(chartFor(QStringLiteral("4.000"), 15, true), paper);
+    QVERIFY(!pdf.isEmpty());
+    const std::vector<Word> words = pdfreadback::wordsOf(pdf);
+    for (int page = 0; page < 3; ++page) {
+        const auto lines = linesOf(words, page);
+        // Row 8, 60 axle teeth, in each table.
+        const QStringList row8 = pdfreadback::expectedRow(
+            chartFor(QStringLiteral("4.000"), 15, true).tables[page].cells, 8);
+        const auto row = lineWith(lines, row8);
+        QVERIFY2(row, qPrintable(QStringLiteral("page %1").arg(page)));
+        for (const Word& word : *row)
+            QVERIFY2(
+                word.box.height() >= 11.1,
+                qPrintable(QStringLiteral("%1: %2 points").arg(word.text).arg(word.box.height())));
+        const auto last = lineWith(
+            lines,
+            pdfreadback::expectedRow(chartFor(QStringLiteral("4.000"), 15, true).tables[page].cells,
+                                     calc::GearChart::kRows - 1));
+        QVERIFY(last);
+        const QSizeF paperPoints = QPageSize(paper).size(QPageSize::Point);
+        const qreal rowPitch = (last->front().box.top() - row->front().box.top()) / 40;
+        // The margin of 15 mm (42.5 points) under the last row.
+        QVERIFY2(paperPoints.height() - 42.5 - last->front().box.bottom() < 2 * rowPitch,
+                 qPrintable(QString::number(paperPoints.height() - last->front().box.bottom())));
+    }
 }
 
 void ChartSheetTest::markedCellIsHighlightedInEveryTable_data()

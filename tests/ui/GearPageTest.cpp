@@ -292,14 +292,17 @@ void GearPageTest::pictureFillsThePage()
     QCOMPARE(find::Image1(page)->geometry(), page->rect());
     // Beneath every control: an empty spot of the page shows the picture.
     QCOMPARE(page->childAt(scale_(20), scale_(120)), find::Image1(page));
-    // A larger page keeps the picture, and every control on it, where the design puts them; the
-    // rest of the page is white.
+    // A page 40 pixels wider keeps the picture, and every control on it, where the design puts
+    // them on it, with the picture in the middle: 20 pixels of white on either side, and below.
     page->resize(page->width() + 40, page->height() + 30);
-    QCOMPARE(find::Image1(page)->geometry(), QRect(0, 0, 370, 251));
+    QCOMPARE(find::Image1(page)->geometry(), QRect(20, 0, 370, 251));
     QCOMPARE(page->childAt(page->width() - 5, page->height() - 5), nullptr);
+    QCOMPARE(page->childAt(5, 100), nullptr);
+    QCOMPARE(page->childAt(page->width() - 5, 100), nullptr);
     QCOMPARE(find::seEG(page)->geometry(),
              scale_.rect(ui::PlaceOf(ui::kGearPagePlaces, "seEG").topLeft(),
-                         ui::PlaceOf(ui::kGearPagePlaces, "seEG").size()));
+                         ui::PlaceOf(ui::kGearPagePlaces, "seEG").size())
+                 .translated(20, 0));
 }
 
 void GearPageTest::tabVisitsTheInputsInOrder()

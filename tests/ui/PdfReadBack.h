@@ -84,8 +84,18 @@ struct TableReadBack {
     std::vector<QStringList> rows;  // the heading row, then rows 1 to 48
 };
 
+// What every page carries besides its tables: the title, the input lines ("RPMs: 5500") and the
+// page number ("page 2 of 3").
+inline bool isPageFurniture(const QString& trimmed)
+{
+    static const QRegularExpression pageNumber(QStringLiteral("^page [0-9]+ of [0-9]+$"));
+    return trimmed.startsWith(QStringLiteral("Pitwise gear chart"))
+           || trimmed.contains(QLatin1Char(':')) || pageNumber.match(trimmed).hasMatch();
+}
+
 // The table whose name line starts with name: the words of each line under it, up to the next
-// line that starts with one of names or the end. A heading row that appears again is left out.
+// line that starts with one of names or the end. A heading row that appears again, and the head
+// and foot of each page, are left out.
 inline TableReadBack readTable(const QStringList& pages, const QString& name,
                                const QStringList& names)
 {
@@ -103,7 +113,7 @@ inline TableReadBack readTable(const QStringList& pages, const QString& name,
                 nextTable = nextTable || trimmed.startsWith(other);
             if (nextTable)
                 return table;
-            if (trimmed.isEmpty())
+            if (trimmed.isEmpty() || isPageFurniture(trimmed))
                 continue;
             const QStringList words = wordsOfLine(trimmed);
             if (!table.rows.empty() && words == table.rows.front())

@@ -1,6 +1,6 @@
 // The program's pictures: each source a valid SVG of its design size with the properties the
-// windows rely on, and the drawings the build made of them, which the program shows: each one the
-// SVG drawn at that size, pixel for pixel.
+// windows rely on, and what the program shows of them at any size: the SVG drawn at that very
+// size, pixel for pixel, whether the build drew it or the program draws it when first needed.
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -49,8 +49,9 @@ private slots:
     void sprocketBackgroundIsPale();
     void drawingsAreTheSvgAtTheirSize_data();
     void drawingsAreTheSvgAtTheirSize();
-    void drawnSizeIsShownWithoutACopy();
-    void otherSizesAreScaledFromALargerDrawing();
+    void storedSizesAreTheStartUpOnes();
+    void iconsAreDrawnAtTheirShownSize_data();
+    void iconsAreDrawnAtTheirShownSize();
     void unknownPictureIsNull();
 };
 
@@ -169,12 +170,26 @@ void PicturesTest::sprocketBackgroundIsPale()
     QVERIFY(drawn > 462 * 314 / 4);
 }
 
+// The SVG source drawn at that size on transparency, stretched to the whole size.
+QImage svgAt(const QString& name, QSize size)
+{
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QSvgRenderer renderer(resource(name + QStringLiteral(".svg")));
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QPainter painter(&expected);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return expected;
+}
+
 void PicturesTest::drawingsAreTheSvgAtTheirSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    // The design sizes at 96, 120 and 144 pixels per inch, as the windows show them, and the
-    // drawings larger windows scale from.
+    // The design sizes at 96, 120 and 144 pixels per inch and on 1920 x 1080 at 96, which the
+    // build drew, and larger ones it did not: twice the design size, the 1920 x 1080 page at 144
+    // pixels per inch (2.16) and 2560 x 1440 at 144 (2.88), where an upscaled drawing would show.
     const struct {
         const char* name;
         QSize design;
@@ -187,7 +202,7 @@ void PicturesTest::drawingsAreTheSvgAtTheirSize_data()
         {"kart-icon", {51, 51}},
     };
     for (const auto& picture : pictures) {
-        for (const int percent : {80, 100, 120, 200}) {
+        for (const int percent : {80, 100, 120, 144, 200, 216, 288}) {
             const QSize size((picture.design.width() * percent + 50) / 100,
                              (picture.design.height() * percent + 50) / 100);
             QTest::addRow("%s at %dx%d", picture.name, size.width(), size.height())
@@ -195,6 +210,8 @@ void PicturesTest::drawingsAreTheSvgAtTheirSize_data()
         }
     }
     QTest::addRow("sprocket-icon at 32x32") << "sprocket-icon" << QSize(32, 32);
+    QTest::addRow("sprocket-icon at 256x256") << "sprocket-icon" << QSize(256, 256);
+    QTest::addRow("background-kart at 665x451") << "background-kart" << QSize(665, 451);
 }
 
 void PicturesTest::drawingsAreTheSvgAtTheirSize()
@@ -203,56 +220,58 @@ void PicturesTest::drawingsAreTheSvgAtTheirSize()
     QFETCH(QSize, size);
     const QImage drawn = ui::PictureAt(name.toStdString(), size);
     QCOMPARE(drawn.size(), size);
-    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
-    expected.fill(Qt::transparent);
-    QSvgRenderer renderer(resource(name + QStringLiteral(".svg")));
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter painter(&expected);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), svgAt(name, size));
 }
 
-// The pixels the build linked in, shown as they stand.
-void PicturesTest::drawnSizeIsShownWithoutACopy()
+// 462 x 314 at 0.8, 1, 1.2 and 1.44, rounded: 369.6 x 251.2, 554.4 x 376.8, 665.28 x 452.16.
+void PicturesTest::storedSizesAreTheStartUpOnes()
 {
-    const std::vector<QImage> drawings = ui::PictureRenderings("background-sprocket");
-    QCOMPARE(int(drawings.size()), 4);
-    QCOMPARE(drawings.front().size(), QSize(370, 251));
-    QCOMPARE(drawings.back().size(), QSize(924, 628));
+    QCOMPARE(ui::StoredPictureSizes("background-sprocket"),
+             (QList<QSize>{{370, 251}, {462, 314}, {554, 377}, {665, 452}}));
+    QCOMPARE(ui::StoredPictureSizes("glyph-exit"),
+             (QList<QSize>{{13, 13}, {16, 16}, {19, 19}, {23, 23}}));
     const QImage shown = ui::PictureAt("background-sprocket", QSize(370, 251));
-    QCOMPARE(shown.constBits(), drawings.front().constBits());
     QCOMPARE(shown.format(), QImage::Format_ARGB32_Premultiplied);
 }
 
-// A 1920 x 1080 screen at 96 pixels per inch shows the page at 665 x 452: the 924 x 628 drawing,
-// scaled down; past the largest drawing, that one scaled up.
-void PicturesTest::otherSizesAreScaledFromALargerDrawing()
+void PicturesTest::iconsAreDrawnAtTheirShownSize_data()
 {
-    const QImage down = ui::PictureAt("background-kart", QSize(665, 452));
-    QCOMPARE(down.size(), QSize(665, 452));
-    const QImage up = ui::PictureAt("background-kart", QSize(1331, 904));
-    QCOMPARE(up.size(), QSize(1331, 904));
-    // Still the black-and-white kart: the tyre above seLFL (16, 106 at design) is dark at every
-    // size, and the results column right of x 320 stays white.
-    for (const QImage& image : {down, up}) {
-        const double scale = image.width() / 462.0;
-        const QRect tyre(qRound(16 * scale), qRound(56 * scale), qRound(70 * scale),
-                         qRound(40 * scale));
-        int dark = 0;
-        for (int y = tyre.top(); y <= tyre.bottom(); ++y)
-            for (int x = tyre.left(); x <= tyre.right(); ++x)
-                dark += qGray(image.pixel(x, y)) < 128;
-        QVERIFY2(dark > tyre.width() * tyre.height() / 5,
-                 qPrintable(QStringLiteral("%1 wide").arg(image.width())));
-        QCOMPARE(qGray(image.pixel(qRound(400 * scale), qRound(150 * scale))), 255);
-    }
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("glyph-chart at 16, ratio 1") << "glyph-chart" << QSize(16, 16) << 1.0;
+    QTest::newRow("glyph-chart at 37, ratio 1") << "glyph-chart" << QSize(37, 37) << 1.0;
+    QTest::newRow("glyph-help at 23, ratio 2") << "glyph-help" << QSize(23, 23) << 2.0;
+    QTest::newRow("sprocket-icon at 96, ratio 1") << "sprocket-icon" << QSize(96, 96) << 1.0;
+}
+
+// A toolbar button paints its glyph into a rectangle of logical pixels; the icon draws the
+// picture at the device pixels under it.
+void PicturesTest::iconsAreDrawnAtTheirShownSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const QIcon icon = ui::PictureIcon(name.toStdString());
+    QVERIFY(!icon.isNull());
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    icon.paint(&painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    canvas.setDevicePixelRatio(1);
+    QCOMPARE(canvas, svgAt(name, pixels));
+    QCOMPARE(
+        icon.pixmap(pixels, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        svgAt(name, pixels));
 }
 
 void PicturesTest::unknownPictureIsNull()
 {
     QVERIFY(ui::PictureAt("no-such-picture", QSize(16, 16)).isNull());
-    QVERIFY(ui::PictureRenderings("no-such-picture").empty());
+    QVERIFY(ui::StoredPictureSizes("no-such-picture").isEmpty());
     QVERIFY(ui::PictureIcon("no-such-picture").isNull());
 }
 

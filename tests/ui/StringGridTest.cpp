@@ -69,6 +69,9 @@ private slots:
     void scrollBarMovesTheViewNotTheCurrentCell();
     void growingClientScrollsBackToFill();
     void cellSizeIgnoresTheFont();
+    void scrollBarsOnlyWhenThereIsMoreToShow_data();
+    void scrollBarsOnlyWhenThereIsMoreToShow();
+    void setCellSizeScalesCellsAndScrolling();
 
     void drawsCellsHeadingsAndLines();
     void drawsTheCurrentCellHighlighted();
@@ -216,13 +219,71 @@ void StringGridTest::startsAtTheFirstScrollableCell()
     QCOMPARE(grid_->property("col").toInt(), 1);
     QCOMPARE(grid_->property("topRow").toInt(), 1);
     QCOMPARE(grid_->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(grid_->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(grid_->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // 440 x 249 shows neither all 12 columns nor all 49 rows.
     QVERIFY(grid_->horizontalScrollBar()->isVisible());
     QVERIFY(grid_->verticalScrollBar()->isVisible());
     // The texts shown are the chart the grid holds.
     QCOMPARE(grid_->chart().cell(7, 8), std::string("   4.00"));
     QCOMPARE(grid_->chart().cell(0, 48), std::string("     100"));
+}
+
+void StringGridTest::scrollBarsOnlyWhenThereIsMoreToShow_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    // The whole grid: 12 columns of 64 and 49 rows of 24, each with its 1-pixel line, 780 x 1225,
+    // inside the 2-pixel sunken frame on each side.
+    QTest::newRow("784 x 1229, all of it") << QSize(784, 1229) << false << false;
+    QTest::newRow("900 x 1300, more than all") << QSize(900, 1300) << false << false;
+    // All columns but not all rows: the vertical bar takes its width off the columns' room.
+    QTest::newRow("900 x 600, rows hidden") << QSize(900, 600) << false << true;
+    QTest::newRow("784 x 600, the bar hides a column") << QSize(784, 600) << true << true;
+    QTest::newRow("500 x 1229, the bar hides a row") << QSize(500, 1229) << true << true;
+    QTest::newRow("500 x 1300, columns hidden") << QSize(500, 1300) << true << false;
+}
+
+// A bar shows exactly when its direction has more than the viewport holds, and no cell is ever
+// drawn past the viewport, so none lies under a bar: scrolled to the end, the last column and row
+// end inside it.
+void StringGridTest::scrollBarsOnlyWhenThereIsMoreToShow()
+{
+    QFETCH(QSize, outer);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    grid_->resize(outer);
+    QTRY_COMPARE(grid_->horizontalScrollBar()->isVisible(), horizontal);
+    QTRY_COMPARE(grid_->verticalScrollBar()->isVisible(), vertical);
+    QTest::keyClick(grid_.get(), Qt::Key_End, Qt::ControlModifier);
+    const QRect viewport = grid_->viewport()->geometry();
+    const QRect last = grid_->cellRect(11, 48);
+    QVERIFY(!last.isEmpty());
+    QVERIFY2(grid_->viewport()->rect().contains(last), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(last.x())
+                                                                      .arg(last.y())
+                                                                      .arg(last.width())
+                                                                      .arg(last.height())));
+    for (QScrollBar* bar : {grid_->horizontalScrollBar(), grid_->verticalScrollBar()}) {
+        if (bar->isVisible())
+            QVERIFY(
+                !viewport.intersects(QRect(bar->mapTo(grid_.get(), QPoint(0, 0)), bar->size())));
+    }
+}
+
+// Cells of 115 x 43 with 2-pixel lines, as 1920 x 1080 at 96 pixels per inch makes them: column 1
+// starts after the heading and its line, at 117, row 1 at 45; and the scrolling rule runs on those
+// sizes: in a 600-pixel client, 117 + 4 x 117 = 585 fits 602, 117 + 5 x 117 = 702 does not, so
+// column 11 is reached with columns 8 to 11 shown.
+void StringGridTest::setCellSizeScalesCellsAndScrolling()
+{
+    grid_->setCellSize(QSize(115, 43), 2, 4);
+    setClient(QSize(600, 400));
+    QCOMPARE(grid_->cellRect(1, 1), QRect(117, 45, 115, 43));
+    QCOMPARE(grid_->lastVisibleCol(), 4);
+    grid_->setCol(11);
+    QCOMPARE(grid_->leftCol(), 8);
+    QCOMPARE(grid_->lastVisibleCol(), 11);
+    QVERIFY(grid_->viewport()->rect().contains(grid_->cellRect(11, 1)));
 }
 
 void StringGridTest::keyboard_data()

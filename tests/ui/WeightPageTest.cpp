@@ -245,13 +245,14 @@ void WeightPageTest::pictureFillsThePage()
             break;
     QCOMPARE(bottom, find::Image2(page_));
 
-    // A larger page keeps the picture where the design puts it, so the corner fields stay beside
-    // their wheels; the rest of the page is white.
+    // A page 40 pixels wider keeps the picture in its middle, so the corner fields stay beside
+    // their wheels; 20 pixels of white on either side, and below.
     page->resize(page->width() + 40, page->height() + 30);
-    QCOMPARE(find::Image2(page_)->geometry(), QRect(0, 0, 370, 251));
+    QCOMPARE(find::Image2(page_)->geometry(), QRect(20, 0, 370, 251));
     QCOMPARE(page->childAt(page->width() - 5, page->height() - 5), nullptr);
-    // The other controls stay where they were placed.
-    QCOMPARE(find::eTotal(page)->geometry(), scale_.rect(348, 272, 89, 27));
+    QCOMPARE(page->childAt(5, 100), nullptr);
+    // The other controls move with it.
+    QCOMPARE(find::eTotal(page)->geometry(), scale_.rect(348, 272, 89, 27).translated(20, 0));
 }
 
 void WeightPageTest::hints_data()

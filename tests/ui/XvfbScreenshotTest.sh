@@ -2,10 +2,10 @@
 # Starts the real program on the X server that xvfb-run provides, waits for its window, takes a
 # screenshot of it and checks that the window has its size and shows a picture, not a blank.
 #   XvfbScreenshotTest.sh PROGRAM OUTPUT_DIR [SCALE]
-# SCALE 2 runs the program with QT_SCALE_FACTOR=2 on a screen of 1600 x 1200 pixels. The program
-# reckons in device pixels: it sees 192 pixels per inch (the design twice as large as at 96) on a
-# screen twice the design's, so its size rule doubles the window once more, and the pictures are
-# drawn for that size.
+# SCALE 2 runs the program with QT_SCALE_FACTOR=2 on a screen of 1600 x 1200 pixels. A desktop
+# scaled by a whole factor is laid out at its logical size and resolution: an 800 x 600 screen at
+# 96 pixels per inch, where the window takes the share it takes at 100 %, each of its pixels drawn
+# as 2 x 2, and the pictures are drawn for that size.
 # With PITWISE_SCREENSHOT set to a file name, a copy of the screenshot is kept there (the README's
 # picture is made this way).
 set -eu
@@ -51,11 +51,11 @@ sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended after showing its window"
 
 # At 96 pixels per inch the 462 x 341 design is 370 x 273 inside; without a window manager there
-# is no frame. At scale 2 that is 740 x 546 device pixels, and the screen rule on 1600 x 1200
-# doubles it: 546 * 1200 / 600 = 1092, 740 * 1600 / 800 = 1480.
+# is no frame. At scale 2 that is 740 x 546 device pixels: the logical screen is the design's
+# 800 x 600, where the size rule changes nothing.
 if [ "$scale" = 2 ]; then
-    expected=1480x1092
-    toolbar_crop=1480x76+0+0
+    expected=740x546
+    toolbar_crop=740x42+0+0
 else
     expected=370x273
     toolbar_crop=370x21+0+0

@@ -180,8 +180,8 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const
     const QPoint local = viewport->mapFromGlobal(QPoint(x, y));
     if (!viewport->rect().contains(local))
         return nullptr;
-    return gridCell(StringGrid::kColumns.at(local.x(), grid()->leftCol()),
-                    StringGrid::kRows.at(local.y(), grid()->topRow()));
+    return gridCell(grid()->columns().at(local.x(), grid()->leftCol()),
+                    grid()->rows().at(local.y(), grid()->topRow()));
 }
 
 QAccessibleInterface* GridAccessible::child(int index) const

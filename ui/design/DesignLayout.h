@@ -4,6 +4,7 @@
 // known only after the window is shown, changes the size its screen rule gives.
 //   layout.place(seEG, {152, 40, 57, 29});   layout.placeAt(label, {27, 48});
 //   layout.apply(scale);                       // every control at scale.rect(...) / point(...)
+//   layout.apply(scale, 111);                  // the same, 111 pixels to the right
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -36,12 +37,18 @@ constexpr QRect PlaceOf(const DesignPlace (&places)[N], std::string_view name)
 
 class DesignLayout {
 public:
+    // Where a page's design area starts across so that it stands in the middle of a page
+    // pageWidth wide, the spare width split on both sides; 0 on a page no wider than it.
+    //   page 888, design 665 at scale 1.44  -> 111
+    static int centredLeft(int pageWidth, const DesignScale& scale);
+
     // The widget at the design rectangle: position and size.
     void place(QWidget* widget, const QRect& design);
     // The widget's top-left corner at the design point; it sizes itself (a FittedLabel).
     void placeAt(QWidget* widget, const QPoint& design);
 
-    void apply(const DesignScale& scale) const;
+    // Every control at its design place at that scale, moved left across.
+    void apply(const DesignScale& scale, int left = 0) const;
 
 private:
     struct Placement {

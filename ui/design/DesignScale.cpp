@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <cmath>
+
 namespace ui {
 
 QScreen* ProgramScreen() { return QGuiApplication::primaryScreen(); }
@@ -16,10 +18,25 @@ ScreenPixels ScreenPixels::ofProgramScreen()
     // Qt reports the screen in its logical pixels, its resolution in logical pixels per inch.
     const double ratio = screen->devicePixelRatio();
     return {(QSizeF(screen->geometry().size()) * ratio).toSize(),
-            screen->logicalDotsPerInchY() * ratio, ratio};
+            screen->logicalDotsPerInchY() * ratio, ratio,
+            (QSizeF(screen->availableGeometry().size()) * ratio).toSize()};
 }
 
-DesignScale DesignScale::ofProgramScreen() { return forScreen(ScreenPixels::ofProgramScreen()); }
+ScreenPixels ScreenPixels::forLayout() const
+{
+    if (devicePixelRatio < 2 || devicePixelRatio != std::floor(devicePixelRatio))
+        return *this;
+    const auto logical = [this](QSize device) {
+        return QSize(qRound(device.width() / devicePixelRatio),
+                     qRound(device.height() / devicePixelRatio));
+    };
+    return {logical(size), pixelsPerInch / devicePixelRatio, 1, logical(available)};
+}
+
+DesignScale DesignScale::ofProgramScreen()
+{
+    return forScreen(ScreenPixels::ofProgramScreen().forLayout());
+}
 
 DesignScale DesignScale::forScreen(const ScreenPixels& screen)
 {

@@ -27,13 +27,22 @@ inline constexpr QSize kDesignPageSize{462, 314};
 QScreen* ProgramScreen();
 
 // The program's screen in device pixels: its size and resolution as the display has them, Qt's
-// device pixel ratio taken out.
+// device pixel ratio taken out, and the size of its available area (what panels leave).
 struct ScreenPixels {
     QSize size{800, 600};
     double pixelsPerInch = 96;
     double devicePixelRatio = 1;
+    QSize available = size;
 
     static ScreenPixels ofProgramScreen();
+
+    // The screen the design is laid out on. A desktop scaled by a whole factor of 2 or more is
+    // taken at its logical size and resolution, with no ratio, so that the window takes the share
+    // of it that it takes at 100 % (Qt draws each logical pixel as 2 x 2 device pixels); any
+    // other screen, 120 and 144 ppi among them, as it is.
+    //   3840 x 2160 at 192 ppi, ratio 2   -> 1920 x 1080 at 96 ppi, ratio 1
+    //   1920 x 1080 at 144 ppi, ratio 1.5 -> itself
+    ScreenPixels forLayout() const;
 };
 
 class DesignScale {

@@ -1,6 +1,7 @@
 #include "ui/design/ScreenRule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace ui {
@@ -24,7 +25,15 @@ QSize ScreenRule::client(const QMargins& frame) const
         std::int32_t{outer.height()} * screen_.size.height() / kDesignScreen.height();
     const std::int32_t outerWidth =
         std::int32_t{outer.width()} * screen_.size.width() / kDesignScreen.width();
-    return baseScale_.toLogical(QSize(outerWidth, outerHeight)).shrunkBy(frame);
+    // A window under a panel cannot be used: where the rule runs past the available area, the
+    // window is reduced uniformly until its frame fits.
+    const QSize room = screen_.available;
+    double fit = 1;
+    if (outerWidth > room.width() || outerHeight > room.height())
+        fit = std::min(double(room.width()) / outerWidth, double(room.height()) / outerHeight);
+    return baseScale_
+        .toLogical(QSize(int(std::floor(outerWidth * fit)), int(std::floor(outerHeight * fit))))
+        .shrunkBy(frame);
 }
 
 double ScreenRule::layoutFactor(const QMargins& frame) const

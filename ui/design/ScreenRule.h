@@ -7,7 +7,11 @@
 //   1024 x 768 at 96 ppi, no frame: outer 370 * 1024 / 800 = 473, 273 * 768 / 600 = 349,
 //                                 layout factor min(1.28, 1.28, 473 / 370, 349 / 273) = 1.278
 // A frame that does not grow with the screen takes its share of a smaller window: the factor is
-// never larger than what fits the design's client area into the one the rule gives.
+// never larger than what fits the design's client area into the one the rule gives. Where the
+// rule's outer size runs past the screen's available area (a panel takes part of it), the window
+// is reduced uniformly until it fits, and the layout with it.
+//   1024 x 768, a 40-pixel panel below: available 1024 x 728, outer 473 x 349 fits as it is
+//   640 x 480 at 144 ppi, available 640 x 440: outer 443 x 327 fits as it is
 #include <QMargins>
 #include <QSize>
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "ui/design/DesignScale.h"
 
 namespace ui {
@@ -48,17 +50,32 @@ void WindowPlacement::applySize(const QMargins& frame)
     frameUsed_ = frame;
     if (rule_)
         window_->setFixedSize(rule_(frame));
+    else if (preferred_.isValid())
+        window_->resize(preferred_.boundedTo(availableArea().size().shrunkBy(frame)));
+}
+
+void WindowPlacement::setPreferredSize(QSize preferred)
+{
+    preferred_ = preferred;
+    applySize(frameUsed_);
+}
+
+QRect WindowPlacement::availableArea()
+{
+    const QScreen* screen = ProgramScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void WindowPlacement::centre()
 {
-    const QScreen* screen = ProgramScreen();
-    if (!screen)
+    const QRect area = availableArea();
+    if (area.isEmpty())
         return;
-    const QRect area = screen->geometry();
     const QSize outer = window_->size().grownBy(frameUsed_);
-    const QPoint frameTopLeft(area.x() + (area.width() - outer.width()) / 2,
-                              area.y() + (area.height() - outer.height()) / 2);
+    // Centred on what the panels leave, and never past its top or left edge, so that the caption
+    // and the frame's corner stay reachable even on a window too large for the area.
+    const QPoint frameTopLeft(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                              area.y() + std::max(0, (area.height() - outer.height()) / 2));
     // Through the platform window, which knows the frame as soon as it arrives: QWidget::move
     // reckons with the frame it last heard of, which may still be none.
     if (QWindow* handle = window_->windowHandle())
@@ -77,7 +94,7 @@ void WindowPlacement::placeOnFirstShow()
     if (QWindow* handle = window_->windowHandle())
         handle->installEventFilter(this);
     frameUsed_ = currentFrame();
-    if (rule_)
+    if (rule_ || preferred_.isValid())
         applySize(frameUsed_);
     centre();
     if (!frameUsed_.isNull())

@@ -1,6 +1,9 @@
 #pragma once
 // Where a top-level window of the program goes: its outer frame, caption included, centred on the
-// program's screen the first time it is shown; afterwards it stays wherever the user leaves it.
+// program's screen's available area (what panels leave) the first time it is shown, never past
+// its top-left corner; afterwards it stays wherever the user leaves it. A window of a fixed size
+// gets it from its size rule; a resizable one may ask for a preferred size, which it takes as far
+// as the available area holds it, frame included.
 //
 // A window manager may add its frame only once the window is mapped, so the frame a window is
 // sized and centred with before it first shows can be none at all. When the real frame first
@@ -9,6 +12,7 @@
 // size and centred whether the frame is known early, late or never.
 #include <QMargins>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -34,20 +38,26 @@ public:
     // The platform window is created for it, so that the frame is known as early as it can be.
     void setSizeRule(SizeRule rule);
 
-    // Centres the window's frame on the program's screen, the first time only; to be called as
-    // the window is first shown.
+    // A resizable window's size: preferred, or smaller where the available area is smaller, frame
+    // included; again when the real frame arrives.
+    void setPreferredSize(QSize preferred);
+
+    // Centres the window's frame on the program's screen's available area, the first time only;
+    // to be called as the window is first shown.
     void placeOnFirstShow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QRect availableArea();
     QMargins currentFrame() const;
     void applySize(const QMargins& frame);
     void centre();
 
     QWidget* window_;
     SizeRule rule_;
+    QSize preferred_;
     QMargins frameUsed_;
     bool placed_ = false;
     // The real frame has been seen once; from then on the user decides where the window is.

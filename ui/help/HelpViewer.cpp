@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QShowEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -107,7 +108,20 @@ HelpViewer::HelpViewer(QWidget* owner)
     connect(this, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
     const DesignScale scale = DesignScale::ofProgramScreen();
-    resize(scale(640), scale(600));
+    placement_ = new WindowPlacement(this);
+    placement_->setPreferredSize(QSize(scale(640), scale(600)));
+}
+
+void HelpViewer::showEvent(QShowEvent* event)
+{
+    // Centred on the program's screen and within what its panels leave, with or without a window
+    // manager, the first time it is shown; afterwards where the user leaves it.
+    if (!event->spontaneous())
+        placement_->placeOnFirstShow();
+    // The text takes the keyboard whenever the viewer comes up, so that the keys scroll it and
+    // its focus ring shows.
+    setFocus(Qt::ActiveWindowFocusReason);
+    QTextBrowser::showEvent(event);
 }
 
 void HelpViewer::showHelpText(const QString& html, const QList<qsizetype>& sliceEnds, int context)

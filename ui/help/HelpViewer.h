@@ -15,6 +15,7 @@
 
 class QKeyEvent;
 class QResizeEvent;
+class QShowEvent;
 class QTimer;
 
 #include "help/HelpFile.h"
@@ -22,6 +23,7 @@ class QTimer;
 namespace ui {
 
 class HelpFindBar;
+class WindowPlacement;
 class HelpViewer;
 
 // The application's help: its help file, a bare name ("pitwse.hlp" once the Help button has set
@@ -81,6 +83,7 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Esc without Shift, Ctrl or Alt; Ctrl+W; the platform's Close key.
@@ -98,6 +101,7 @@ private:
     bool cutShort_ = false;
     qsizetype shownUpTo_ = 0;
     QTimer* filler_ = nullptr;
+    WindowPlacement* placement_ = nullptr;
     HelpFindBar* findBar_ = nullptr;
 };
 

@@ -18,9 +18,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,6 +31,7 @@
 #include "calc/NumberText.h"
 #include "files/SaveFile.h"
 #include "ui/core/Handlers.h"
+#include "ui/design/DesignScale.h"
 #include "ui/pages/ChartSheet.h"
 #include "ui/widgets/StringGrid.h"
 
@@ -37,6 +40,8 @@ namespace {
 
 const QMarginsF kPaperMargins(15, 15, 15, 15);  // millimetres
 const QString kFileBaseName = QStringLiteral("gear-chart");
+// Speeds on paper to a tenth of a mile or kilometre an hour, read from a step away.
+constexpr int kPrintedSpeedDecimals = 1;
 
 // The paper the user's country prints on.
 QPageSize LocalPaper()
@@ -45,10 +50,28 @@ QPageSize LocalPaper()
                                                                                 : QPageSize::A4);
 }
 
+// The program's one setting: the folder a chart was last saved to, so that the next save dialog
+// opens there, in this run and the next.
+const QString kSaveFolderKey = QStringLiteral("chart/saveFolder");
+
+QSettings ProgramSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pitwise"),
+                     QStringLiteral("Pitwise"));
+}
+
 QString StartDirectory()
 {
+    const QString last = ProgramSettings().value(kSaveFolderKey).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void RememberSaveFolder(const QString& savedPath)
+{
+    ProgramSettings().setValue(kSaveFolderKey, QFileInfo(savedPath).absolutePath());
 }
 
 // The path as the error box can show it: whole where it fits in half the screen's width, else
@@ -142,23 +165,33 @@ QWidget* ChartPage::firstTabStop() const { return sgGear; }
 
 void ChartPage::applyWindowFont(const WindowFontSizes& sizes)
 {
-    setCellFontPixelSize(sizes.unscaled);
-}
-
-void ChartPage::setCellFontPixelSize(int pixels)
-{
     QFont font = sgGear->font();
-    font.setPixelSize(pixels);
+    font.setPixelSize(sizes.scaled);
     sgGear->setFont(font);
 }
 
-report::ChartReport ChartPage::exportReport() const
+void ChartPage::relayout(const DesignScale& scale)
+{
+    // 64 x 24 pixels at scale 0.8 are 80 x 30 design pixels; the lines and the text's inset of 1
+    // and 2 pixels there grow in the same proportion.
+    constexpr int kDesignCellWidth = 80;
+    constexpr int kDesignCellHeight = 30;
+    constexpr double kScaleOfTheDesignCells = 0.8;
+    const double growth = scale.factor() / kScaleOfTheDesignCells;
+    sgGear->setCellSize(QSize(scale(kDesignCellWidth), scale(kDesignCellHeight)),
+                        std::max(1, scale.toLogical(std::max(1, qRound(growth)))),
+                        std::max(1, scale.toLogical(qRound(2 * growth))));
+}
+
+report::ChartReport ChartPage::exportReport(int speedDecimals) const
 {
     report::ChartInputs inputs;
     if (gearInputs_)
         inputs = gearInputs_();
     if (!includeSpeedsAction_->isChecked())
         inputs.speeds.reset();
+    if (inputs.speeds)
+        inputs.speeds->decimals = speedDecimals;
     return report::MakeChartReport(sgGear->chart(), inputs);
 }
 
@@ -215,11 +248,12 @@ void ChartPage::saveAsCsv()
     if (const auto failure =
             files::SaveWhole(path, QByteArrayView(csv.data(), qsizetype(csv.size()))))
         FailSaving(*failure);
+    RememberSaveFolder(path);
 }
 
 void ChartPage::saveAsPdf()
 {
-    const report::ChartReport chart = exportReport();
+    const report::ChartReport chart = exportReport(kPrintedSpeedDecimals);
     const QString path = askFileName(QStringLiteral("Save as PDF"),
                                      QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
@@ -243,6 +277,7 @@ void ChartPage::saveAsPdf()
     }
     if (!file.commit())
         FailSaving(*file.failure());
+    RememberSaveFolder(path);
 }
 
 QPrinter& ChartPage::printer()
@@ -257,7 +292,7 @@ QPrinter& ChartPage::printer()
 
 void ChartPage::print()
 {
-    const report::ChartReport chart = exportReport();
+    const report::ChartReport chart = exportReport(kPrintedSpeedDecimals);
     QPrinter& target = printer();
     QPrintDialog dialog(&target, this);
     dialog.setWindowTitle(QStringLiteral("Print"));
@@ -275,7 +310,7 @@ void ChartPage::print()
 
 void ChartPage::printPreview()
 {
-    const report::ChartReport chart = exportReport();
+    const report::ChartReport chart = exportReport(kPrintedSpeedDecimals);
     QPrintPreviewDialog preview(&printer(), this);
     preview.setWindowTitle(QStringLiteral("Print preview"));
     // The preview draws on its own pages and, from its Print button, on the printer; only the

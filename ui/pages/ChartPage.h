@@ -3,7 +3,9 @@
 // page. The chart is built once, with the page, and never changes; the grid's current cell is its
 // state, moved by the user or by locate(), which the Chart button runs each time it opens the page.
 // Besides it the page keeps, while it lives, only what the user chose for the chart's export: the
-// Include speeds check and the print dialog's settings.
+// Include speeds check and the print dialog's settings; and, in the program's settings (QSettings,
+// organisation and application "Pitwise"), the folder a chart was last saved to, where the save
+// dialog opens next time, in this run or the next. That folder is the only setting written.
 //
 // The chart also leaves the program from here. A right click on the grid (or its Menu key) opens a
 // menu of Copy cell (Ctrl+C), Copy chart, Save as CSV (Ctrl+S), Save as PDF, Print (Ctrl+P),
@@ -13,7 +15,7 @@
 // button would select now is marked, wherever the current cell has moved since, and with Include
 // speeds checked the speed tables are worked out at the gear page's RPM and tire. Copy chart puts
 // report::TabSeparated on the clipboard; the saves ask for a file name and write report::Csv or
-// the ChartSheet drawing, whole or not at all; Print asks the system's print dialog and Print
+// the ChartSheet drawing (its speeds to one decimal, as printed), whole or not at all; Print asks the system's print dialog and Print
 // preview shows the pages first. A file or printer that cannot be written is told in the error
 // box, and nothing is reported done.
 #include <QWidget>
@@ -54,19 +56,21 @@ public:
 
     QWidget* firstTabStop() const override;
 
-    // The cells keep their design size whatever the window's scale, and so does their text: the
-    // window's 10-point font at the screen's resolution alone.
-    void setCellFontPixelSize(int pixels);
-    // The cells at the window's unscaled size.
+    // The cells and their text grow with the window's layout as the other pages do: 64 x 24
+    // pixels with the window's 10-point font on the design's 800 x 600 screen at 96 pixels per
+    // inch (design scale 0.8), and in that proportion at any other scale.
+    //   scale 0.8:  64 x 24 cells, 1-pixel lines, 13-pixel text
+    //   scale 1.44: 115 x 43 cells, 2-pixel lines, 24-pixel text (1920 x 1080 at 96 ppi)
+    void relayout(const DesignScale& scale) override;
+    // The cells' text in the window's font at the layout's scale.
     void applyWindowFont(const WindowFontSizes& sizes) override;
-    // The grid fills the page, and its cells are not scaled with the window.
-    void relayout(const DesignScale&) override {}
     // The chart is built once, with the page.
     void recalculate() override {}
 
-    // The chart as it would leave the program now. Throws ConversionError when the gear page's
-    // new ratio text is not a number.
-    report::ChartReport exportReport() const;
+    // The chart as it would leave the program now, its speeds with the gear page's 3 decimals or
+    // as many as asked (the printed chart's 1). Throws ConversionError when the gear page's new
+    // ratio text is not a number.
+    report::ChartReport exportReport(int speedDecimals = 3) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

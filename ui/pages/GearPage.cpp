@@ -1,5 +1,7 @@
 #include "ui/pages/GearPage.h"
 
+#include <QResizeEvent>
+
 #include <QLineEdit>
 
 #include <string>
@@ -179,9 +181,16 @@ calc::TireCircumference GearPage::tire() const { return eTC->circumference(); }
 
 QWidget* GearPage::firstTabStop() const { return seEG; }
 
+void GearPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_.apply(scale_, DesignLayout::centredLeft(width(), scale_));
+}
+
 void GearPage::relayout(const DesignScale& scale)
 {
-    layout_.apply(scale);
+    scale_ = scale;
+    layout_.apply(scale_, DesignLayout::centredLeft(width(), scale_));
     // The spin buttons cover the tire fields' right ends; keep the text clear of them.
     eTC->setTextMargins(0, 0, sbTC->width(), 0);
     eNTC->setTextMargins(0, 0, sbNTC->width(), 0);

@@ -28,6 +28,8 @@
 class QLabel;
 class QLineEdit;
 
+class QResizeEvent;
+
 namespace ui {
 
 // Where the design puts the gear page's fields, spin buttons and results, in design pixels.
@@ -69,6 +71,10 @@ public:
     // The window's font reaches the gear page's controls through the notebook.
     void applyWindowFont(const WindowFontSizes&) override {}
 
+protected:
+    // The design area stays in the middle of the page, however wide the window makes it.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void build();
     void connectHandlers();
@@ -87,6 +93,7 @@ private:
     std::function<bool()> shiftHeld_;
     char decimalMark_ = calc::kDefaultDecimalMark;
     DesignLayout layout_;
+    DesignScale scale_;
 
     Picture* Image1 = nullptr;
     SpinEdit* seEG = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/pages/WeightPage.h"
 
+#include <QResizeEvent>
+
 #include <QFont>
 #include <QLineEdit>
 
@@ -185,7 +187,17 @@ void WeightPage::applyWindowFont(const WindowFontSizes& sizes)
 
 QWidget* WeightPage::firstTabStop() const { return seLFL; }
 
-void WeightPage::relayout(const DesignScale& scale) { layout_.apply(scale); }
+void WeightPage::relayout(const DesignScale& scale)
+{
+    scale_ = scale;
+    layout_.apply(scale_, DesignLayout::centredLeft(width(), scale_));
+}
+
+void WeightPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_.apply(scale_, DesignLayout::centredLeft(width(), scale_));
+}
 
 void WeightPage::recalculate()
 {

@@ -22,6 +22,8 @@
 class QLabel;
 class QLineEdit;
 
+class QResizeEvent;
+
 namespace ui {
 
 class Picture;
@@ -49,6 +51,10 @@ public:
     // Places every control, label and the picture at that scale, as the page was built.
     void relayout(const DesignScale& scale) override;
 
+protected:
+    // The design area stays in the middle of the page, however wide the window makes it.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void build();
     void connectHandlers();
@@ -61,6 +67,7 @@ private:
 
     char decimalMark_ = calc::kDefaultDecimalMark;
     DesignLayout layout_;
+    DesignScale scale_;
 
     Picture* Image2 = nullptr;
     SpinEdit* seLFL = nullptr;

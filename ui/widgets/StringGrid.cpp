@@ -24,8 +24,6 @@ const QColor kLineColour(192, 192, 192);
 const QColor kCellColour(Qt::white);
 const QColor kCellTextColour(Qt::black);
 
-constexpr int kTextInset = 2;
-
 // The child index by which assistive technology knows the grid's cell: its index in the table the
 // accessibility factory gives the grid, or -1 when the grid has no table (none is installed).
 int accessibleCellIndex(StringGrid* grid, int col, int row)
@@ -147,10 +145,21 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     updateScrollBars();
+}
+
+void StringGrid::setCellSize(QSize cell, int lineWidth, int textInset)
+{
+    columns_.fixedExtent = columns_.cellExtent = cell.width();
+    rows_.fixedExtent = rows_.cellExtent = cell.height();
+    columns_.lineWidth = rows_.lineWidth = lineWidth;
+    textInset_ = textInset;
+    leftCol_ = std::min(leftCol_, columns_.maxFirstShown(viewport()->width()));
+    topRow_ = std::min(topRow_, rows_.maxFirstShown(viewport()->height()));
+    updateGeometry();
+    updateScrollBars();
+    viewport()->update();
 }
 
 void StringGrid::setChart(calc::GearChart chart)
@@ -165,14 +174,14 @@ void StringGrid::setChart(calc::GearChart chart)
 
 void StringGrid::setCol(int col)
 {
-    col = std::clamp(col, kColumns.fixedCount, kColumns.count - 1);
+    col = std::clamp(col, columns_.fixedCount, columns_.count - 1);
     if (col != col_)
         moveCurrent(col, row_);
 }
 
 void StringGrid::setRow(int row)
 {
-    row = std::clamp(row, kRows.fixedCount, kRows.count - 1);
+    row = std::clamp(row, rows_.fixedCount, rows_.count - 1);
     if (row != row_)
         moveCurrent(col_, row);
 }
@@ -191,33 +200,33 @@ void StringGrid::setRowAndCol(int row, int col)
 
 int StringGrid::lastVisibleCol() const
 {
-    return kColumns.lastFullyVisible(leftCol_, viewport()->width());
+    return columns_.lastFullyVisible(leftCol_, viewport()->width());
 }
 
 int StringGrid::lastVisibleRow() const
 {
-    return kRows.lastFullyVisible(topRow_, viewport()->height());
+    return rows_.lastFullyVisible(topRow_, viewport()->height());
 }
 
 QRect StringGrid::cellRect(int col, int row) const
 {
     if (col < 0 || col >= colCount() || row < 0 || row >= rowCount())
         return {};
-    const int x = kColumns.start(col, leftCol_);
-    const int y = kRows.start(row, topRow_);
+    const int x = columns_.start(col, leftCol_);
+    const int y = rows_.start(row, topRow_);
     if (x < 0 || y < 0 || x >= viewport()->width() || y >= viewport()->height())
         return {};
-    return {x, y, extentOf(kColumns, col), extentOf(kRows, row)};
+    return {x, y, extentOf(columns_, col), extentOf(rows_, row)};
 }
 
 void StringGrid::moveCurrent(int col, int row)
 {
     const int oldCol = col_;
     const int oldRow = row_;
-    col_ = std::clamp(col, kColumns.fixedCount, kColumns.count - 1);
-    row_ = std::clamp(row, kRows.fixedCount, kRows.count - 1);
-    setTopLeft(kColumns.firstShownFor(col_, leftCol_, viewport()->width()),
-               kRows.firstShownFor(row_, topRow_, viewport()->height()));
+    col_ = std::clamp(col, columns_.fixedCount, columns_.count - 1);
+    row_ = std::clamp(row, rows_.fixedCount, rows_.count - 1);
+    setTopLeft(columns_.firstShownFor(col_, leftCol_, viewport()->width()),
+               rows_.firstShownFor(row_, topRow_, viewport()->height()));
     viewport()->update();
     if (announceMoves_ && (col_ != oldCol || row_ != oldRow))
         announceCurrentCellMoved(this, oldCol, oldRow);
@@ -231,20 +240,47 @@ void StringGrid::setTopLeft(int leftCol, int topRow)
     viewport()->update();
 }
 
+void StringGrid::showNeededScrollBars()
+{
+    // Decided on the room inside the frame, where Qt's own "as needed" would judge by the ranges
+    // of the viewport as it is, bars included, and keep a bar that a larger grid no longer needs.
+    const QSize room = contentsRect().size();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    const auto hides = [](const GridAxis& axis, int extent) {
+        return axis.maxFirstShown(extent) > axis.fixedCount;
+    };
+    bool across = hides(columns_, room.width());
+    bool down = hides(rows_, room.height());
+    // Each bar takes room from the other direction.
+    if (down && !across)
+        across = hides(columns_, room.width() - barWidth);
+    if (across && !down)
+        down = hides(rows_, room.height() - barHeight);
+    const Qt::ScrollBarPolicy acrossPolicy =
+        across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    const Qt::ScrollBarPolicy downPolicy = down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (horizontalScrollBarPolicy() != acrossPolicy)
+        setHorizontalScrollBarPolicy(acrossPolicy);
+    if (verticalScrollBarPolicy() != downPolicy)
+        setVerticalScrollBarPolicy(downPolicy);
+}
+
 void StringGrid::updateScrollBars()
 {
+    showNeededScrollBars();
     syncingScrollBars_ = true;
     // The ranges always take in the position itself, so that the bars never move the view by
     // clamping their values.
     QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(kColumns.fixedCount,
-                         std::max(kColumns.maxFirstShown(viewport()->width()), leftCol_));
+    horizontal->setRange(columns_.fixedCount,
+                         std::max(columns_.maxFirstShown(viewport()->width()), leftCol_));
     horizontal->setSingleStep(1);
     horizontal->setPageStep(std::max(1, lastVisibleCol() - leftCol_ + 1));
     horizontal->setValue(leftCol_);
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(kRows.fixedCount,
-                       std::max(kRows.maxFirstShown(viewport()->height()), topRow_));
+    vertical->setRange(rows_.fixedCount,
+                       std::max(rows_.maxFirstShown(viewport()->height()), topRow_));
     vertical->setSingleStep(1);
     vertical->setPageStep(std::max(1, lastVisibleRow() - topRow_ + 1));
     vertical->setValue(topRow_);
@@ -266,8 +302,8 @@ void StringGrid::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     // A client that grew would otherwise leave empty space after the last cell while cells before
     // the first shown one stay hidden.
-    leftCol_ = std::min(leftCol_, kColumns.maxFirstShown(viewport()->width()));
-    topRow_ = std::min(topRow_, kRows.maxFirstShown(viewport()->height()));
+    leftCol_ = std::min(leftCol_, columns_.maxFirstShown(viewport()->width()));
+    topRow_ = std::min(topRow_, rows_.maxFirstShown(viewport()->height()));
     updateScrollBars();
     viewport()->update();
 }
@@ -276,9 +312,9 @@ QSize StringGrid::sizeHint() const
 {
     const int frame = 2 * frameWidth();
     // Five columns and ten rows besides the headings.
-    return {kColumns.start(kColumns.fixedCount + 5, kColumns.fixedCount) + frame
+    return {columns_.start(columns_.fixedCount + 5, columns_.fixedCount) + frame
                 + verticalScrollBar()->sizeHint().width(),
-            kRows.start(kRows.fixedCount + 10, kRows.fixedCount) + frame
+            rows_.start(rows_.fixedCount + 10, rows_.fixedCount) + frame
                 + horizontalScrollBar()->sizeHint().height()};
 }
 
@@ -300,12 +336,12 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         // The view moves by a page along with the current cell, as far as the ends allow.
         const int page = std::max(1, lastVisibleRow() - topRow_ + 1);
         const int step = event->key() == Qt::Key_PageDown ? page : -page;
-        setTopLeft(leftCol_, std::clamp(topRow_ + step, kRows.fixedCount,
-                                        kRows.maxFirstShown(viewport()->height())));
+        setTopLeft(leftCol_, std::clamp(topRow_ + step, rows_.fixedCount,
+                                        rows_.maxFirstShown(viewport()->height())));
         moveCurrent(col_, row_ + step);
         break;
     }
-    case Qt::Key_Home: moveCurrent(kColumns.fixedCount, ctrl ? kRows.fixedCount : row_); break;
+    case Qt::Key_Home: moveCurrent(columns_.fixedCount, ctrl ? rows_.fixedCount : row_); break;
     case Qt::Key_End: moveCurrent(colCount() - 1, ctrl ? rowCount() - 1 : row_); break;
     default: event->ignore(); return;
     }
@@ -352,18 +388,18 @@ void StringGrid::selectAt(QPoint position, bool clampToViewport)
         position.setX(std::clamp(position.x(), 0, viewport()->width() - 1));
         position.setY(std::clamp(position.y(), 0, viewport()->height() - 1));
     }
-    int col = kColumns.at(position.x(), leftCol_);
-    int row = kRows.at(position.y(), topRow_);
+    int col = columns_.at(position.x(), leftCol_);
+    int row = rows_.at(position.y(), topRow_);
     if (clampToViewport) {
         // Over a heading or past the last cell, the nearest cell a click could select.
         if (col < 0)
-            col = kColumns.count - 1;
+            col = columns_.count - 1;
         if (row < 0)
-            row = kRows.count - 1;
-        col = std::max(col, kColumns.fixedCount);
-        row = std::max(row, kRows.fixedCount);
+            row = rows_.count - 1;
+        col = std::max(col, columns_.fixedCount);
+        row = std::max(row, rows_.fixedCount);
     }
-    if (col >= kColumns.fixedCount && row >= kRows.fixedCount && (col != col_ || row != row_))
+    if (col >= columns_.fixedCount && row >= rows_.fixedCount && (col != col_ || row != row_))
         moveCurrent(col, row);
 }
 
@@ -388,8 +424,8 @@ void StringGrid::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.fillRect(event->rect(), kCellColour);
 
-    const std::vector<int> cols = shownOf(kColumns, leftCol_, viewport()->width());
-    const std::vector<int> rows = shownOf(kRows, topRow_, viewport()->height());
+    const std::vector<int> cols = shownOf(columns_, leftCol_, viewport()->width());
+    const std::vector<int> rows = shownOf(rows_, topRow_, viewport()->height());
 
     for (int r : rows)
         for (int c : cols)
@@ -400,16 +436,16 @@ void StringGrid::paintEvent(QPaintEvent* event)
     for (bool fixedPass : {false, true}) {
         for (int r : rows) {
             for (int c : cols) {
-                const bool fixed = c < kColumns.fixedCount || r < kRows.fixedCount;
+                const bool fixed = c < columns_.fixedCount || r < rows_.fixedCount;
                 if (fixed != fixedPass)
                     continue;
-                const int x = kColumns.start(c, leftCol_);
-                const int y = kRows.start(r, topRow_);
-                const int width = extentOf(kColumns, c);
-                const int height = extentOf(kRows, r);
+                const int x = columns_.start(c, leftCol_);
+                const int y = rows_.start(r, topRow_);
+                const int width = extentOf(columns_, c);
+                const int height = extentOf(rows_, r);
                 const QColor& line = fixed ? kFixedLineColour : kLineColour;
-                painter.fillRect(x + width, y, kColumns.lineWidth, height + kRows.lineWidth, line);
-                painter.fillRect(x, y + height, width + kColumns.lineWidth, kRows.lineWidth, line);
+                painter.fillRect(x + width, y, columns_.lineWidth, height + rows_.lineWidth, line);
+                painter.fillRect(x, y + height, width + columns_.lineWidth, rows_.lineWidth, line);
             }
         }
     }
@@ -423,10 +459,10 @@ void StringGrid::paintEvent(QPaintEvent* event)
 
 void StringGrid::paintCell(QPainter& painter, int col, int row) const
 {
-    const QRect cell(kColumns.start(col, leftCol_), kRows.start(row, topRow_),
-                     extentOf(kColumns, col), extentOf(kRows, row));
+    const QRect cell(columns_.start(col, leftCol_), rows_.start(row, topRow_),
+                     extentOf(columns_, col), extentOf(rows_, row));
     QColor text = kCellTextColour;
-    if (col < kColumns.fixedCount || row < kRows.fixedCount) {
+    if (col < columns_.fixedCount || row < rows_.fixedCount) {
         painter.fillRect(cell, palette().color(QPalette::Button));
         painter.fillRect(cell.left(), cell.top(), cell.width(), 1,
                          palette().color(QPalette::Light));
@@ -446,7 +482,7 @@ void StringGrid::paintCell(QPainter& painter, int col, int row) const
     painter.setClipRect(cell);
     painter.setPen(text);
     painter.setFont(font());
-    const QPoint origin(cell.left() + kTextInset, cell.top() + kTextInset + fontMetrics().ascent());
+    const QPoint origin(cell.left() + textInset_, cell.top() + textInset_ + fontMetrics().ascent());
     painter.drawText(origin, QString::fromStdString(content));
     painter.restore();
 }

@@ -3,11 +3,14 @@
 // headings that never scroll. The texts it shows are the chart it holds (chart()); nothing else is
 // kept, so a search over the chart reads exactly what the user sees.
 //
-// Every cell is 64 x 24 pixels with a 1-pixel line to its right and below it, whatever the window's
-// scale. Normal cells are white; the headings are in the button face with a light line along their
-// top and left edges; the current cell is always in the highlight colours, with a dotted focus
-// rectangle while the grid has the keyboard focus. Texts start 2 pixels in from a cell's top-left
-// corner and are cut at its edges. Both scroll bars are always shown and move by whole cells.
+// Every cell is 64 x 24 pixels with a 1-pixel line to its right and below it unless the page sets
+// another size (setCellSize: the page grows the cells with the window's layout, as its text).
+// Normal cells are white; the headings are in the button face with a light line along their top
+// and left edges; the current cell is always in the highlight colours, with a dotted focus
+// rectangle while the grid has the keyboard focus. Texts start 2 pixels (or the inset set) in from
+// a cell's top-left corner and are cut at its edges. A scroll bar shows only while there is more
+// to show in its direction than the viewport holds, and moves by whole cells; cells are drawn in
+// the viewport alone, never under a bar.
 //
 // The current cell (col, row) is the grid's only state; it starts at column 1, row 1 and is never a
 // heading. Arrow keys move it by one cell, Page Up and Page Down by a page of rows (and the view
@@ -81,10 +84,19 @@ class StringGrid : public QAbstractScrollArea {
     Q_PROPERTY(int rowCount READ rowCount CONSTANT)
 
 public:
+    // The design's cells, 64 x 24 with 1-pixel lines.
     static constexpr GridAxis kColumns{1, calc::GearChart::kColumns, 64, 64, 1};
     static constexpr GridAxis kRows{1, calc::GearChart::kRows, 24, 24, 1};
 
     explicit StringGrid(QWidget* parent = nullptr);
+
+    // The cells as drawn now: the design's, or as setCellSize made them.
+    const GridAxis& columns() const { return columns_; }
+    const GridAxis& rows() const { return rows_; }
+    // Every cell (headings too) cell large, lines lineWidth wide, texts textInset in from the
+    // cell's corner; the current cell stays, and the view keeps its first shown cell where it
+    // can.
+    void setCellSize(QSize cell, int lineWidth, int textInset);
 
     // The texts shown.
     const calc::GearChart& chart() const { return chart_; }
@@ -143,10 +155,15 @@ private:
     void moveCurrent(int col, int row);
     void setTopLeft(int leftCol, int topRow);
     void updateScrollBars();
+    // Each scroll bar on where its direction has more than the room inside the frame holds.
+    void showNeededScrollBars();
     void paintCell(class QPainter& painter, int col, int row) const;
     void paintFocusRect(class QPainter& painter, const QRect& cell) const;
 
     calc::GearChart chart_;
+    GridAxis columns_ = kColumns;
+    GridAxis rows_ = kRows;
+    int textInset_ = 2;
     int col_ = kColumns.fixedCount;
     int row_ = kRows.fixedCount;
     int leftCol_ = kColumns.fixedCount;

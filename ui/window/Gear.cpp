@@ -20,6 +20,7 @@
 #include "ui/pages/ChartPage.h"
 #include "ui/pages/GearPage.h"
 #include "ui/pages/WeightPage.h"
+#include "ui/widgets/FocusRing.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/window/About.h"
 #include "ui/window/HintController.h"
@@ -50,9 +51,12 @@ namespace {
 
 ScreenPixels screenFor(std::optional<QSize> screenSize)
 {
-    ScreenPixels screen = ScreenPixels::ofProgramScreen();
-    if (screenSize)
+    ScreenPixels screen = ScreenPixels::ofProgramScreen().forLayout();
+    if (screenSize) {
         screen.size = *screenSize;
+        // A screen given by its size alone has no panel.
+        screen.available = *screenSize;
+    }
     return screen;
 }
 
@@ -160,6 +164,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, char
         },
         [this](int, Qt::KeyboardModifiers) { RunHandler([this] { FormKeyUp(); }); });
     HintController::install();
+    // A focus that can be seen, in this window, the About box and the help viewer alike.
+    new FocusRing(this);
 }
 
 TfGear::~TfGear()
@@ -210,7 +216,7 @@ NotebookPage* TfGear::makeChartPage()
 {
     // What the chart leaves the program with: the Chart button's inputs for its mark, and the RPM
     // and tire the gear page's speed is worked out at for its speeds.
-    return new ChartPage(
+    auto* chart = new ChartPage(
         [this] {
             GearPage* gear = gearPage();
             report::ChartInputs inputs;
@@ -220,6 +226,9 @@ NotebookPage* TfGear::makeChartPage()
             return inputs;
         },
         decimalMark_, nbKart);
+    // Its cells grow with the layout as the other pages' controls do.
+    chart->relayout(scale_);
+    return chart;
 }
 
 NotebookPage* TfGear::makeGearPage()
@@ -337,8 +346,8 @@ void TfGear::applyWindowFonts()
             (*child)->setFont(withPixelSize((*child)->font(), tenPoints));
     }
 
-    // 4. The weight page's two underlined headings, keeping their style; the chart's cells, which
-    // are not scaled with the window, nor is their text.
+    // 4. The weight page's two underlined headings, keeping their style; the chart's cells' text,
+    // which grows with the layout as the cells do.
     for (NotebookPage* page : pages_) {
         if (page)
             page->applyWindowFont(windowFontSizes());
