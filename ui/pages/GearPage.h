@@ -23,6 +23,7 @@
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -49,11 +50,26 @@ public:
     // What the chart's speed tables are worked out at: the engine speed and the tire.
     int rpm() const;
     calc::TireCircumference tire() const;
+    int axleTeeth() const;
+    calc::TireCircumference newTire() const;
+
+    // Puts inputs into the controls as the user's steps would, through the same change handlers,
+    // so that every result recalculates. The caller keeps the values within the controls' limits.
+    void setSprockets(int engineTeeth, int axleTeeth);
+    void setRpm(int rpm);
+    void setTires(const calc::TireCircumference& tire, const calc::TireCircumference& newTire);
+
+    // An entry of the page's own context menu, which the page shows on a right click.
+    void addContextAction(QAction* action);
 
     QWidget* firstTabStop() const;
 
     // Places every control, label and the picture at that scale, as the page was built.
     void relayout(const DesignScale& scale);
+
+signals:
+    // An input changed, by the user or the program, after its recalculation.
+    void inputsChanged();
 
 private:
     void build();

@@ -1,5 +1,6 @@
 #include "ui/window/Gear.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/book/BookWindow.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
@@ -27,6 +29,7 @@
 #include "ui/window/About.h"
 #include "ui/window/HintController.h"
 #include "ui/window/KeyPreview.h"
+#include "ui/window/PagesLink.h"
 #include "ui/window/Startup.h"
 
 namespace ui {
@@ -108,6 +111,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     gearPage_ = new GearPage(
         scale_, [this] { return shiftHeld_; }, nbKart);
     nbKart->insertWidget(kGearPage, gearPage_);
+    setupBookAction_ = new QAction(QStringLiteral("Set-up book (F6)"), this);
+    gearPage_->addContextAction(setupBookAction_);
     layOutToolbar();
     alignControls();
 
@@ -115,6 +120,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
 
     // Only now, so that nothing is raised while the window is built.
     connectToolbar();
+    ConnectHandler(setupBookAction_, &QAction::triggered, this, &TfGear::setupBookClick);
     keyPreview_ = new KeyPreview(
         this,
         [this](int, Qt::KeyboardModifiers modifiers) {
@@ -126,6 +132,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
 
 TfGear::~TfGear()
 {
+    // The book's window knows the pages through the link; it goes before them.
+    bookWindow_.reset();
     // The About box goes first, as at exit.
     aboutBox_.reset();
 }
@@ -154,6 +162,7 @@ WeightPage* TfGear::weightPage()
     if (!weightPage_) {
         weightPage_ = new WeightPage(scale_, nbKart);
         weightPage_->setHeadingPixelSize(scale_.pointsToPixels(kWindowFontPoints));
+        weightPage_->addContextAction(setupBookAction_);
         insertPage(kWeightPage, weightPage_);
         // What FormShow would have written there, had the page been built then.
         if (isVisible())
@@ -177,6 +186,7 @@ ChartPage* TfGear::chartPage()
             },
             nbKart);
         chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
+        chartPage_->addContextAction(setupBookAction_);
         insertPage(kChartPage, chartPage_);
     }
     return chartPage_;
@@ -216,7 +226,8 @@ const TfGear::ToolbarButton TfGear::kToolbar[] = {
 };
 
 // The toolbar's keyboard stand-ins: F1 for Help, as everywhere, then F2 to F5 for the buttons from
-// Gear on, in the toolbar's order. Exit has none: closing the window does that.
+// Gear on, in the toolbar's order. Exit has none: closing the window does that. F6, past the
+// toolbar, opens the set-up book.
 struct TfGear::FunctionKey {
     int key;
     void (TfGear::*handler)();
@@ -225,7 +236,7 @@ struct TfGear::FunctionKey {
 const TfGear::FunctionKey TfGear::kFunctionKeys[] = {
     {Qt::Key_F1, &TfGear::SpeedButton2Click}, {Qt::Key_F2, &TfGear::sbDataClick},
     {Qt::Key_F3, &TfGear::sbChartClick},      {Qt::Key_F4, &TfGear::About1Click},
-    {Qt::Key_F5, &TfGear::spHelpClick},
+    {Qt::Key_F5, &TfGear::spHelpClick},       {Qt::Key_F6, &TfGear::setupBookClick},
 };
 
 void TfGear::buildToolbar()
@@ -400,6 +411,15 @@ void TfGear::SpeedButton2Click()
 }
 
 void TfGear::spHelpClick() { BringToFront(aboutBox()); }
+
+void TfGear::setupBookClick()
+{
+    if (!bookWindow_) {
+        pagesLink_ = new PagesLink(*gearPage_, [this] { return weightPage(); }, this);
+        bookWindow_ = std::make_unique<BookWindow>(*pagesLink_);
+    }
+    bookWindow_->showAndOpen();
+}
 
 QWidget* TfGear::firstTabStop(int index)
 {
