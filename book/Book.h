@@ -29,6 +29,10 @@
 
 namespace book {
 
+namespace detail {
+class Connection;
+}
+
 // What went wrong, for people: "/home/ana/karting.pitwisebook is locked by another program; try
 // again when it has finished", "... is not a set-up book", "... was written by a newer Pitwise
 // (schema 3; this one reads up to 2) and is left as it is".
@@ -101,10 +105,13 @@ signals:
     void changed();
 
 private:
-    class Storage;
-    explicit Book(std::unique_ptr<Storage> storage);
+    explicit Book(std::unique_ptr<detail::Connection> connection);
 
-    std::unique_ptr<Storage> storage_;
+    // Makes the file or the tables on the first change; true once they are there.
+    void makeReady();
+
+    std::unique_ptr<detail::Connection> connection_;
+    bool ready_ = false;
 };
 
 }  // namespace book

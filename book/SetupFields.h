@@ -26,6 +26,12 @@ const QList<SetupField>& SetupFields();
 // key's text for setup; an empty text for a field not given, and for an unknown key.
 QString FieldText(const Setup& setup, const QString& key);
 
+// Sets key's field from a text as the command line and CSV write it (FieldText's own form; a tire
+// also as inches, "33.0625"; a date as ReadDateInput takes it; an empty text leaves an optional
+// field not given). Returns an empty text, or what is wrong with the form: "engine must be a whole
+// number, not 'x'". The limits are Problems()'s to check, not this.
+QString SetField(Setup& setup, const QString& key, const QString& text);
+
 // The results by name, as SetupFields: {"ratio", "Ratio"}, {"speed", "Speed in mph"}, ...
 const QList<SetupField>& ResultFields();
 QString ResultText(const SetupResults& results, const QString& key);
