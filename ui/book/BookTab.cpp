@@ -53,9 +53,9 @@ book::Setup withInputs(book::Setup setup, const WindowInputs& inputs)
 
 WindowInputs inputsOf(const book::Setup& setup)
 {
-    return {setup.engineTeeth, setup.axleTeeth,  setup.rpm,
+    return {setup.engineTeeth,    setup.axleTeeth,         setup.rpm,
             setup.tireSixteenths, setup.newTireSixteenths, setup.leftFront,
-            setup.rightFront,  setup.leftRear,   setup.rightRear};
+            setup.rightFront,     setup.leftRear,          setup.rightRear};
 }
 
 QString describe(const book::Setup& setup)
@@ -64,7 +64,8 @@ QString describe(const book::Setup& setup)
     for (const QString& part : {setup.track, setup.session})
         if (!part.isEmpty())
             parts.append(part);
-    return parts.isEmpty() ? QStringLiteral("set-up #%1").arg(setup.id) : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QStringLiteral("set-up #%1").arg(setup.id)
+                           : parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -150,16 +151,16 @@ void BookTab::buildActions()
         action->setObjectName(QLatin1String(name));
         if (!key.isEmpty())
             action->setShortcut(key);
-        action->setToolTip(key.isEmpty() ? QString(text).remove(QLatin1Char('&'))
-                                         : QStringLiteral("%1 (%2)").arg(
-                                               QString(text).remove(QLatin1Char('&')),
-                                               key.toString(QKeySequence::NativeText)));
+        action->setToolTip(
+            key.isEmpty() ? QString(text).remove(QLatin1Char('&'))
+                          : QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')),
+                                                          key.toString(QKeySequence::NativeText)));
         connect(action, &QAction::triggered, this, handler);
     };
     add(saveAction_, "saveCurrent", QStringLiteral("&Save current..."), QKeySequence::Save,
         &BookTab::saveCurrent);
-    add(loadAction_, "load", QStringLiteral("&Load into window"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        &BookTab::loadSelected);
+    add(loadAction_, "load", QStringLiteral("&Load into window"),
+        QKeySequence(Qt::CTRL | Qt::Key_L), &BookTab::loadSelected);
     add(duplicateAction_, "duplicate", QStringLiteral("D&uplicate"),
         QKeySequence(Qt::CTRL | Qt::Key_D), &BookTab::duplicateSelected);
     add(deleteAction_, "delete", QStringLiteral("&Delete"), QKeySequence::Delete,
@@ -191,8 +192,8 @@ QList<QAction*> BookTab::fileActions() const
 
 QList<QAction*> BookTab::setupActions() const
 {
-    return {saveAction_,   loadAction_,    duplicateAction_, deleteAction_,
-            undoAction_,   compareAction_, findAction_};
+    return {saveAction_, loadAction_,    duplicateAction_, deleteAction_,
+            undoAction_, compareAction_, findAction_};
 }
 
 void BookTab::focusSearch()
@@ -262,8 +263,8 @@ void BookTab::selectSetup(book::SetupId id)
     const QModelIndex shown = filter_->mapFromSource(model_->index(row, 0));
     if (!shown.isValid())
         return;
-    table_->selectionModel()->setCurrentIndex(
-        shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->selectionModel()->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect
+                                                         | QItemSelectionModel::Rows);
     table_->scrollTo(shown);
 }
 
@@ -404,7 +405,8 @@ void BookTab::exportSetups(const QList<book::Setup>& setups, const QString& titl
                     QStringLiteral("json"));
     if (path.isEmpty())
         return;
-    const bool csv = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    const bool csv =
+        QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
     QSaveFile file(path);
     const QByteArray data = csv ? book::ToCsv(setups) : book::ToJson(setups);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
@@ -414,7 +416,10 @@ void BookTab::exportSetups(const QList<book::Setup>& setups, const QString& titl
     showStatus(QStringLiteral("Exported %1 set-up(s) to %2.").arg(setups.size()).arg(path));
 }
 
-void BookTab::exportSelected() { exportSetups(selectedSetups(), QStringLiteral("Export selected set-ups")); }
+void BookTab::exportSelected()
+{
+    exportSetups(selectedSetups(), QStringLiteral("Export selected set-ups"));
+}
 
 void BookTab::exportBook()
 {
@@ -430,7 +435,8 @@ void BookTab::importFile()
         return;
     const QString path = askFileName(
         false, QStringLiteral("Import set-ups"),
-        QStringLiteral("Set-ups (*.json *.csv);;JSON files (*.json);;CSV files (*.csv)"), QString());
+        QStringLiteral("Set-ups (*.json *.csv);;JSON files (*.json);;CSV files (*.csv)"),
+        QString());
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -39,9 +39,8 @@ template <typename Tab> QWidget* makePlannerTab(BookWindow& window, QWidget* par
 
 // In the order the tabs are shown; a new tab is one row.
 const TabRow kTabs[] = {
-    {"Book", [](BookWindow& window, QWidget* parent) -> QWidget* {
-         return new BookTab(window, parent);
-     }},
+    {"Book",
+     [](BookWindow& window, QWidget* parent) -> QWidget* { return new BookTab(window, parent); }},
 };
 
 }  // namespace

@@ -27,7 +27,8 @@ QString columnHeading(const book::Setup& setup)
     for (const QString& part : {setup.track, setup.session})
         if (!part.isEmpty())
             parts.append(part);
-    const QString where = parts.isEmpty() ? QStringLiteral("Set-up") : parts.join(QStringLiteral(", "));
+    const QString where =
+        parts.isEmpty() ? QStringLiteral("Set-up") : parts.join(QStringLiteral(", "));
     return QStringLiteral("%1 (#%2)").arg(where).arg(setup.id);
 }
 

@@ -16,9 +16,9 @@ namespace {
 
 // The window's inputs: shown, not edited, here.
 const QStringList kWindowInputs = {
-    QStringLiteral("engine"), QStringLiteral("axle"), QStringLiteral("rpm"),
+    QStringLiteral("engine"), QStringLiteral("axle"),     QStringLiteral("rpm"),
     QStringLiteral("tire"),   QStringLiteral("new_tire"), QStringLiteral("lf"),
-    QStringLiteral("rf"),     QStringLiteral("lr"), QStringLiteral("rr")};
+    QStringLiteral("rf"),     QStringLiteral("lr"),       QStringLiteral("rr")};
 
 }  // namespace
 

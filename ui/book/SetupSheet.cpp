@@ -111,7 +111,8 @@ bool PaintSetupSheet(QPagedPaintDevice& device, const book::Setup& setup,
     }
     const char* const headings[kLapColumns] = {"Lap", "Time", "Lap", "Time"};
     for (int column = 0; column < kLapColumns; ++column)
-        painter.drawText(column * columnWidth + line / 3, y + line, QString::fromLatin1(headings[column]));
+        painter.drawText(column * columnWidth + line / 3, y + line,
+                         QString::fromLatin1(headings[column]));
     return painter.end();
 }
 

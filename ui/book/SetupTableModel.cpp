@@ -112,8 +112,7 @@ QVariant SetupTableModel::data(const QModelIndex& index, int role) const
 
 QVariant SetupTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-        || section >= Count)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= Count)
         return QAbstractTableModel::headerData(section, orientation, role);
     return QString::fromLatin1(kHeadings[section]);
 }

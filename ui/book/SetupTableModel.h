@@ -21,7 +21,19 @@ public:
     static constexpr int kSortRole = Qt::UserRole;
     static constexpr int kIdRole = Qt::UserRole + 1;
 
-    enum Column { Date, Track, Session, Class, Driver, Sprockets, Tire, Ratio, Total, Cross, Count };
+    enum Column {
+        Date,
+        Track,
+        Session,
+        Class,
+        Driver,
+        Sprockets,
+        Tire,
+        Ratio,
+        Total,
+        Cross,
+        Count
+    };
 
     explicit SetupTableModel(QObject* parent = nullptr);
 

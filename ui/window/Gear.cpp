@@ -415,7 +415,8 @@ void TfGear::spHelpClick() { BringToFront(aboutBox()); }
 void TfGear::setupBookClick()
 {
     if (!bookWindow_) {
-        pagesLink_ = new PagesLink(*gearPage_, [this] { return weightPage(); }, this);
+        pagesLink_ = new PagesLink(
+            *gearPage_, [this] { return weightPage(); }, this);
         bookWindow_ = std::make_unique<BookWindow>(*pagesLink_);
     }
     bookWindow_->showAndOpen();
