@@ -11,6 +11,7 @@
 
 #include "book/SetupCheck.h"
 #include "book/SetupFields.h"
+#include "book/SetupResults.h"
 #include "calc/Tire.h"
 
 namespace book {
@@ -21,6 +22,7 @@ const QString kIdKey = QStringLiteral("id");
 const QString kExtraKey = QStringLiteral("extra");
 const QString kVersionKey = QStringLiteral("pitwise_book");
 const QString kSetupsKey = QStringLiteral("setups");
+const QString kResultsKey = QStringLiteral("results");
 
 [[noreturn]] void FailEntry(qsizetype entry, const QString& problem)
 {
@@ -143,7 +145,7 @@ Setup FromJsonObject(qsizetype entry, const QJsonObject& object)
     Setup setup;
     for (auto item = object.constBegin(); item != object.constEnd(); ++item) {
         const QString key = item.key();
-        if (key == kIdKey)
+        if (key == kIdKey || key == kResultsKey)
             continue;
         if (key == kExtraKey) {
             ReadExtra(entry, item.value(), setup);
@@ -234,11 +236,22 @@ QList<QStringList> CsvRecords(const QString& text)
 
 }  // namespace
 
-QByteArray ToJson(const QList<Setup>& setups)
+QByteArray ToJson(const QList<Setup>& setups, bool withResults)
 {
     QJsonArray array;
-    for (const Setup& setup : setups)
-        array.append(ToJsonObject(setup));
+    for (const Setup& setup : setups) {
+        QJsonObject object = ToJsonObject(setup);
+        if (withResults) {
+            QJsonObject results;
+            const SetupResults worked = ResultsOf(setup);
+            for (const SetupField& field : ResultFields()) {
+                const QString key = QLatin1String(field.key);
+                results.insert(key, ResultText(worked, key));
+            }
+            object.insert(kResultsKey, results);
+        }
+        array.append(object);
+    }
     QJsonObject root;
     root.insert(kVersionKey, kExchangeVersion);
     root.insert(kSetupsKey, array);

@@ -35,7 +35,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-QByteArray ToJson(const QList<Setup>& setups);
+// withResults adds to each object "results": the texts SetupResults works out (ratio, speed, ...),
+// for scripts that read them; FromJson passes over them, as results are never taken in.
+QByteArray ToJson(const QList<Setup>& setups, bool withResults = false);
 QByteArray ToCsv(const QList<Setup>& setups);
 
 // Every entry is read and checked (SetupCheck.h) before any is returned; the first fault throws
