@@ -45,6 +45,8 @@
 #include "ui/book/SetupForm.h"
 #include "ui/window/Gear.h"
 
+Q_DECLARE_METATYPE(ui::Page)
+
 using book::Setup;
 using ui::TfGear;
 
@@ -279,16 +281,16 @@ void BookWindowTest::f6OpensTheWindowAndTheBookOnlyThen()
 
 void BookWindowTest::pageMenusOpenTheWindow_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::newRow("gear page") << 2;
-    QTest::newRow("weight page") << 0;
+    QTest::addColumn<ui::Page>("page");
+    QTest::newRow("gear page") << ui::Page::Gear;
+    QTest::newRow("weight page") << ui::Page::Weight;
 }
 
 void BookWindowTest::pageMenusOpenTheWindow()
 {
-    QFETCH(int, page);
+    QFETCH(ui::Page, page);
     QWidget* shown = window_->notebookPage(page);
-    if (page == 0)
+    if (page == ui::Page::Weight)
         QTest::mouseClick(find::SpeedButton4(window_), Qt::LeftButton);
     QTRY_VERIFY(shown->isVisible());
 

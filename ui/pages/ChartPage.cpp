@@ -56,7 +56,7 @@ QString StartDirectory()
 }  // namespace
 
 ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
-    : QWidget(parent),
+    : NotebookPage(parent),
       gearInputs_(std::move(gearInputs))
 {
     setObjectName(QStringLiteral("page1"));
@@ -123,6 +123,11 @@ void ChartPage::addContextAction(QAction* action)
 {
     menu_->addSeparator();
     menu_->addAction(action);
+}
+
+void ChartPage::applyWindowFont(const WindowFontSizes& sizes)
+{
+    setCellFontPixelSize(sizes.unscaled);
 }
 
 void ChartPage::setCellFontPixelSize(int pixels)

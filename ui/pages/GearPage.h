@@ -22,6 +22,7 @@
 #include "calc/Tire.h"
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
+#include "ui/pages/NotebookPage.h"
 
 class QAction;
 class QLabel;
@@ -34,7 +35,7 @@ class SpinButton;
 class SpinEdit;
 class TireEdit;
 
-class GearPage : public QWidget {
+class GearPage final : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -42,7 +43,7 @@ public:
     GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent = nullptr);
 
     // The whole gear recalculation, as a change of seEG runs it; the window runs it when shown.
-    void recalculate();
+    void recalculate() override;
 
     // What the Chart button searches with.
     QString newRatioText() const;
@@ -62,10 +63,12 @@ public:
     // An entry of the page's own context menu, which the page shows on a right click.
     void addContextAction(QAction* action);
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // Places every control, label and the picture at that scale, as the page was built.
-    void relayout(const DesignScale& scale);
+    void relayout(const DesignScale& scale) override;
+    // The window's font reaches the gear page's controls through the notebook.
+    void applyWindowFont(const WindowFontSizes&) override {}
 
 signals:
     // An input changed, by the user or the program, after its recalculation.

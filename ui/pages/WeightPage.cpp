@@ -59,7 +59,7 @@ void setHint(QWidget* control, const QString& name, const QString& hint)
 
 }  // namespace
 
-WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : QWidget(parent)
+WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : NotebookPage(parent)
 {
     setObjectName(QStringLiteral("page0"));
     build();
@@ -168,6 +168,11 @@ void WeightPage::setHeadingPixelSize(int pixels)
         font.setPixelSize(pixels);
         heading->setFont(font);
     }
+}
+
+void WeightPage::applyWindowFont(const WindowFontSizes& sizes)
+{
+    setHeadingPixelSize(sizes.scaled);
 }
 
 QWidget* WeightPage::firstTabStop() const { return seLFL; }

@@ -18,6 +18,7 @@
 
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
+#include "ui/pages/NotebookPage.h"
 
 class QAction;
 class QLabel;
@@ -28,7 +29,7 @@ namespace ui {
 class Picture;
 class SpinEdit;
 
-class WeightPage : public QWidget {
+class WeightPage final : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -36,10 +37,12 @@ public:
 
     // The weight recalculation, as a change of a corner field runs it; the window runs it when
     // shown.
-    void recalculate();
+    void recalculate() override;
 
     // The two underlined headings keep their style when the window sets their size.
     void setHeadingPixelSize(int pixels);
+    // The headings at the window's scaled size.
+    void applyWindowFont(const WindowFontSizes& sizes) override;
 
     // The corner weights, left front, right front, left rear, right rear.
     std::array<int, 4> corners() const;
@@ -50,10 +53,10 @@ public:
     // An entry of the page's own context menu, which the page shows on a right click.
     void addContextAction(QAction* action);
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // Places every control, label and the picture at that scale, as the page was built.
-    void relayout(const DesignScale& scale);
+    void relayout(const DesignScale& scale) override;
 
 signals:
     // A corner weight changed, by the user or the program, after its recalculation.
