@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "calc/Chart.h"
-#include "cli/BookCommand.h"
 #include "calc/GearRatio.h"
 #include "calc/InputRanges.h"
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
+#include "cli/BookCommand.h"
 #include "report/ChartExport.h"
 
 #ifndef PITWISE_VERSION
