@@ -14,6 +14,7 @@
 #include "calc/GearRatio.h"
 #include "calc/InputRanges.h"
 #include "calc/NumberText.h"
+#include "calc/ResultTexts.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
 #include "cli/BookCommand.h"
@@ -75,7 +76,17 @@ struct BadArgument {
 
 [[noreturn]] void Fail(std::string message) { throw BadArgument{"pitwise: " + std::move(message)}; }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text)
+{
+    // Built in place: GCC 12 takes "'" + std::string(text) + "'" for a copy that may overlap
+    // itself (-Wrestrict) when inlined in a Release build.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
 
 bool AllDigits(std::string_view text)
 {
@@ -275,13 +286,13 @@ std::string Gear(const Arguments& split, char mark)
         engineTeeth, axleTeeth, rpm, tire, newTire,
         [&](calc::GearText field, const std::string& text) { texts[field] = text; });
     std::string out;
-    Line(out, "Ratio", texts.at(calc::GearText::Ratio));
-    Line(out, "Speed in mph", texts.at(calc::GearText::Speed));
-    Line(out, "Tire Cir.", tire.text);
-    Line(out, "Tire Cir. in inches", texts.at(calc::GearText::TireCircumference));
-    Line(out, "New Tire Cir.", newTire.text);
-    Line(out, "New Tire Cir. in inches", texts.at(calc::GearText::NewTireCircumference));
-    Line(out, "New Ratio", texts.at(calc::GearText::NewRatio));
+    Line(out, calc::kRatioName, texts.at(calc::GearText::Ratio));
+    Line(out, calc::kSpeedName, texts.at(calc::GearText::Speed));
+    Line(out, calc::kTireName, tire.text);
+    Line(out, calc::kTireInchesName, texts.at(calc::GearText::TireCircumference));
+    Line(out, calc::kNewTireName, newTire.text);
+    Line(out, calc::kNewTireInchesName, texts.at(calc::GearText::NewTireCircumference));
+    Line(out, calc::kNewRatioName, texts.at(calc::GearText::NewRatio));
     return out;
 }
 
@@ -296,9 +307,11 @@ std::string Weight(const Arguments& split)
     const std::int32_t rightRear = ReadWhole("RR", words[4], calc::kCornerWeight);
 
     static constexpr std::pair<calc::WeightText, std::string_view> kLabels[] = {
-        {calc::WeightText::Total, "Total Weight"}, {calc::WeightText::Front, "Front %"},
-        {calc::WeightText::Rear, "Rear %"},        {calc::WeightText::Cross, "Cross %"},
-        {calc::WeightText::Left, "Left %"},
+        {calc::WeightText::Total, calc::kTotalWeightName},
+        {calc::WeightText::Front, calc::kFrontName},
+        {calc::WeightText::Rear, calc::kRearName},
+        {calc::WeightText::Cross, calc::kCrossName},
+        {calc::WeightText::Left, calc::kLeftName},
     };
     std::map<calc::WeightText, std::string> texts;
     calc::WeightRecalculate(

@@ -26,6 +26,7 @@
 #include "tests/support/GearTexts.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/WriteText.h"
@@ -127,11 +128,7 @@ private:
     std::unique_ptr<GearPage> page_;
 };
 
-void GearPageTest::initTestCase()
-{
-    calc::SetDecimalMark('.');
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
-}
+void GearPageTest::initTestCase() { windowfixture::prepare(); }
 
 void GearPageTest::init()
 {
