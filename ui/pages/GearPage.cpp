@@ -79,10 +79,10 @@ void GearPage::build()
     mph->setAutoFillBackground(true);
 
     const auto addSpinEdit = [&](SpinEdit*& field, const char* name, std::string_view label,
-                                 QRect where, calc::InputRange range, int value, int step) {
+                                 calc::InputRange range, int value, int step) {
         field = new SpinEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        layout_.place(field, where);
+        layout_.place(field, PlaceOf(kGearPagePlaces, name));
         field->setRange(range.lowest, range.highest);
         field->setIncrement(step);
         field->setEditorEnabled(false);
@@ -90,28 +90,26 @@ void GearPage::build()
         field->setValue(value);
         SetAccessibleText(field, ViewText(label));
     };
-    const auto addTireEdit = [&](TireEdit*& field, const char* name, std::string_view label,
-                                 QRect where) {
+    const auto addTireEdit = [&](TireEdit*& field, const char* name, std::string_view label) {
         field = new TireEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        layout_.place(field, where);
+        layout_.place(field, PlaceOf(kGearPagePlaces, name));
         field->setSelectOnKeyboardEntry(false);
         field->setText(kInitialTire);
         field->setTag(0);
         field->setAccessibleName(ViewText(label));
     };
-    const auto addSpinButton = [&](SpinButton*& button, const char* name, const char* label,
-                                   QRect where) {
+    const auto addSpinButton = [&](SpinButton*& button, const char* name, const char* label) {
         button = new SpinButton(this);
         button->setObjectName(QString::fromLatin1(name));
-        layout_.place(button, where);
+        layout_.place(button, PlaceOf(kGearPagePlaces, name));
         button->setAccessibleName(QString::fromLatin1(label));
     };
     const auto addResult = [&](QLineEdit*& field, const char* name, std::string_view label,
-                               QRect where, const char* text) {
+                               const char* text) {
         field = new ReadOnlyEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        layout_.place(field, where);
+        layout_.place(field, PlaceOf(kGearPagePlaces, name));
         field->setFocusPolicy(Qt::ClickFocus);
         MakeWhiteField(field);
         field->setText(QString::fromLatin1(text));
@@ -126,18 +124,18 @@ void GearPage::build()
 
     // Created in tab order; each spin button after its field, so that it lies over the field's
     // right end.
-    addSpinEdit(seEG, "seEG", calc::kEngineGearName, {152, 40, 57, 29}, calc::kEngineTeeth, 15, 1);
-    addSpinEdit(seAG, "seAG", calc::kAxleGearName, {152, 72, 57, 29}, calc::kAxleTeeth, 60, 1);
-    addTireEdit(eTC, "eTC", calc::kTireName, {120, 152, 85, 29});
-    addSpinButton(sbTC, "sbTC", "Tire Cir. step", {190, 152, 15, 28});
+    addSpinEdit(seEG, "seEG", calc::kEngineGearName, calc::kEngineTeeth, 15, 1);
+    addSpinEdit(seAG, "seAG", calc::kAxleGearName, calc::kAxleTeeth, 60, 1);
+    addTireEdit(eTC, "eTC", calc::kTireName);
+    addSpinButton(sbTC, "sbTC", "Tire Cir. step");
     addDecimal(lTC, "lTC", calc::kTireInchesName, 213, 152);
-    addSpinEdit(seRPM, "seRPM", calc::kRpmName, {120, 184, 85, 29}, calc::kRpm, 5500, kRpmStep);
-    addResult(eRatio, "eRatio", calc::kRatioName, {320, 68, 70, 27}, "4.00");
-    addResult(eSpeed, "eSpeed", calc::kSpeedName, {320, 184, 70, 27}, "");
-    addTireEdit(eNTC, "eNTC", calc::kNewTireName, {130, 250, 85, 29});
-    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step", {200, 250, 15, 28});
+    addSpinEdit(seRPM, "seRPM", calc::kRpmName, calc::kRpm, 5500, kRpmStep);
+    addResult(eRatio, "eRatio", calc::kRatioName, "4.00");
+    addResult(eSpeed, "eSpeed", calc::kSpeedName, "");
+    addTireEdit(eNTC, "eNTC", calc::kNewTireName);
+    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step");
     addDecimal(lNTC, "lNTC", calc::kNewTireInchesName, 222, 254);
-    addResult(eNewRatio, "eNewRatio", calc::kNewRatioName, {385, 250, 70, 27}, "4.00");
+    addResult(eNewRatio, "eNewRatio", calc::kNewRatioName, "4.00");
 
     setTabOrder(seEG, seAG);
     setTabOrder(seAG, eTC);
