@@ -54,6 +54,9 @@ public:
     // ConversionError when newRatioText is not a number, leaving the current cell where it was.
     void locate(const QString& newRatioText, int engineTeeth);
 
+    // An entry at the end of the grid's menu, below the chart's own.
+    void addContextAction(QAction* action);
+
     QWidget* firstTabStop() const override;
 
     // The cells and their text grow with the window's layout as the other pages do: 64 x 24

@@ -1,5 +1,6 @@
 #include "ui/window/Gear.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include "ui/book/BookWindow.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
@@ -25,6 +27,7 @@
 #include "ui/window/About.h"
 #include "ui/window/HintController.h"
 #include "ui/window/KeyPreview.h"
+#include "ui/window/PagesLink.h"
 
 namespace ui {
 namespace {
@@ -149,6 +152,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, char
     nbKart->setFont(windowFont);
     for (const PageRow& row : kPages)
         nbKart->insertWidget(IndexOf(row.page), new QWidget(nbKart));
+    setupBookAction_ = new QAction(QStringLiteral("Set-up book (F6)"), this);
     notebookPage(Page::Gear);
     layOutToolbar();
     alignControls();
@@ -157,6 +161,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, char
 
     // Only now, so that nothing is raised while the window is built.
     connectToolbar();
+    ConnectHandler(setupBookAction_, &QAction::triggered, this, &TfGear::setupBookClick);
     keyPreview_ = new KeyPreview(
         this,
         [this](int, Qt::KeyboardModifiers modifiers) {
@@ -170,6 +175,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, char
 
 TfGear::~TfGear()
 {
+    // The book's window knows the pages through the link; it goes before them.
+    bookWindow_.reset();
     // The About box goes first, as at exit.
     aboutBox_.reset();
 }
@@ -210,7 +217,12 @@ NotebookPage* TfGear::notebookPage(Page page)
     return built;
 }
 
-NotebookPage* TfGear::makeWeightPage() { return new WeightPage(scale_, decimalMark_, nbKart); }
+NotebookPage* TfGear::makeWeightPage()
+{
+    auto* page = new WeightPage(scale_, decimalMark_, nbKart);
+    page->addContextAction(setupBookAction_);
+    return page;
+}
 
 NotebookPage* TfGear::makeChartPage()
 {
@@ -228,13 +240,16 @@ NotebookPage* TfGear::makeChartPage()
         decimalMark_, nbKart);
     // Its cells grow with the layout as the other pages' controls do.
     chart->relayout(scale_);
+    chart->addContextAction(setupBookAction_);
     return chart;
 }
 
 NotebookPage* TfGear::makeGearPage()
 {
-    return new GearPage(
+    auto* page = new GearPage(
         scale_, [this] { return shiftHeld_; }, decimalMark_, nbKart);
+    page->addContextAction(setupBookAction_);
+    return page;
 }
 
 ChartPage* TfGear::chartPage() { return static_cast<ChartPage*>(notebookPage(Page::Chart)); }
@@ -390,6 +405,17 @@ void TfGear::SpeedButton2Click()
 
 void TfGear::spHelpClick() { BringToFront(aboutBox()); }
 
+void TfGear::setupBookClick()
+{
+    if (!bookWindow_) {
+        pagesLink_ = new PagesLink(
+            *gearPage(), [this] { return static_cast<WeightPage*>(notebookPage(Page::Weight)); },
+            this);
+        bookWindow_ = std::make_unique<BookWindow>(*pagesLink_);
+    }
+    bookWindow_->showAndOpen();
+}
+
 void TfGear::showPage(Page page)
 {
     const int index = IndexOf(page);
@@ -420,6 +446,12 @@ void TfGear::keyPressEvent(QKeyEvent* event)
                 RunHandler([this, &entry] { (this->*entry.handler)(); });
                 return;
             }
+        }
+        // Past the toolbar's keys, the set-up book's.
+        if (event->key() == Qt::Key_F6) {
+            event->accept();
+            RunHandler([this] { setupBookClick(); });
+            return;
         }
     }
     QWidget::keyPressEvent(event);
