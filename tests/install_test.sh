@@ -304,7 +304,7 @@ depends() {
     dpkg-deb -f "$1" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | LC_ALL=C sort
 }
 for package in "$source_deb" "$deb"; do
-    for dependency in fonts-liberation libqt6svg6 libqt6widgets6; do
+    for dependency in fonts-liberation libqt6sql6-sqlite libqt6svg6 libqt6widgets6; do
         depends "$package" | grep -qx "$dependency" \
             || fail "$(basename "$package") does not depend on $dependency: $(dpkg-deb -f "$package" Depends)"
     done
