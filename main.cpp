@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "ui/Startup.h"
+#include "ui/window/Startup.h"
 
 int main(int argc, char* argv[])
 {

@@ -20,9 +20,9 @@
 #include <string>
 
 #include "tests/support/Controls.h"
-#include "ui/Gear.h"
-#include "ui/SpinButton.h"
-#include "ui/Startup.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 namespace {
 

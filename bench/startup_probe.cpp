@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "bench/first_paint.h"
-#include "ui/Gear.h"
-#include "ui/Startup.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 int main(int argc, char* argv[])
 {

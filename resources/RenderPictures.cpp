@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
         fail(table.errorString());
     QTextStream index(&table);
     index << "// Made by render_pictures while the program was built.\n"
-             "#include \"ui/PictureStore.h\"\n\n"
+             "#include \"ui/design/PictureStore.h\"\n\n"
              "extern \"C\" const unsigned char pitwise_picture_data[];\n\n"
              "namespace ui {\n\n"
              "const PictureRendering kPictureRenderings[] = {\n";

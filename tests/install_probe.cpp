@@ -12,10 +12,10 @@
 
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/SpeedButton.h"
-#include "ui/Startup.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
 
     const QString name = QStringLiteral("pitwse.hlp");
     QString found;
-    for (const QString& folder : ui::HelpSearchPath()) {
+    for (const QString& folder : help::HelpSearchPath()) {
         const QFileInfo candidate(QDir(folder).filePath(name));
         if (candidate.isFile()) {
             found = candidate.canonicalFilePath();

@@ -17,10 +17,10 @@
 
 #include "tests/support/Controls.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/About.h"
-#include "ui/Gear.h"
-#include "ui/SpinEdit.h"
-#include "ui/Startup.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/window/About.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::SpinEdit;
 using ui::TfGear;

@@ -20,10 +20,10 @@
 #include <cstdio>
 
 #include "tests/support/Controls.h"
-#include "ui/About.h"
-#include "ui/DesignScale.h"
-#include "ui/Gear.h"
-#include "ui/Startup.h"
+#include "ui/design/DesignScale.h"
+#include "ui/window/About.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 namespace {
 

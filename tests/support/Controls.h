@@ -11,12 +11,12 @@
 
 #include <memory>
 
-#include "ui/Picture.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/StringGrid.h"
-#include "ui/TireEdit.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/widgets/TireEdit.h"
 
 namespace find {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtTest>
 
-#include "ui/StringGrid.h"
+#include "ui/widgets/StringGrid.h"
 
 namespace gridview {
 

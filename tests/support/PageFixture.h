@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "ui/DesignScale.h"
+#include "ui/design/DesignScale.h"
 
 namespace pagefixture {
 

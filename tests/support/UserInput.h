@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace userinput {
 

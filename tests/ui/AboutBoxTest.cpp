@@ -8,11 +8,10 @@
 #include <QtTest>
 
 #include "tests/support/Controls.h"
-#include "ui/About.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/Picture.h"
-#include "ui/Startup.h"
+#include "ui/widgets/Picture.h"
+#include "ui/window/About.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::TAboutBox;
 using ui::TfGear;

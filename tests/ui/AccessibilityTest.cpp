@@ -15,15 +15,14 @@
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
-#include "ui/About.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/Startup.h"
-#include "ui/StringGrid.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/window/About.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::TfGear;
 

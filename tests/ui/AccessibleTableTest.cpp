@@ -22,10 +22,10 @@
 #include "tests/support/Controls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
-#include "ui/ChartPage.h"
-#include "ui/Gear.h"
-#include "ui/Startup.h"
-#include "ui/StringGrid.h"
+#include "ui/pages/ChartPage.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 namespace {
 

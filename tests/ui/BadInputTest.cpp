@@ -25,15 +25,14 @@
 #include "tests/support/HelpFiles.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/Startup.h"
-#include "ui/StringGrid.h"
-#include "ui/TireEdit.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/widgets/TireEdit.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::SpinEdit;
 using ui::TfGear;
@@ -77,7 +76,7 @@ private:
     void backToTheWindow();
 
     std::unique_ptr<ErrorBoxWatcher> boxes_;
-    QStringList helpFolders_ = ui::HelpSearchPath();
+    QStringList helpFolders_ = help::HelpSearchPath();
     ui::ProgramWindows windows_;
     TfGear* w_ = nullptr;
 };
@@ -110,7 +109,7 @@ void BadInputTest::cleanup()
     }
     w_ = nullptr;
     boxes_.reset();
-    helpFolders_ = ui::HelpSearchPath();
+    helpFolders_ = help::HelpSearchPath();
     // The decimal mark is the process's; the next test starts from the point again.
     ui::PrepareApplication(QLocale::c());
     QCOMPARE(calc::DecimalMark(), '.');
@@ -418,7 +417,7 @@ void BadInputTest::unusableHelpFile()
     } else if (kind == QLatin1String("large")) {
         QVERIFY(helpfiles::writeSized(path, {}, 50'000'000));
     } else if (kind == QLatin1String("random")) {
-        QVERIFY(helpfiles::write(path, helpfiles::randomBytes(ui::kMaxHelpFileBytes)));
+        QVERIFY(helpfiles::write(path, helpfiles::randomBytes(help::kMaxHelpFileBytes)));
     } else if (kind == QLatin1String("unreadable")) {
         QVERIFY(helpfiles::writeUnreadable(
             path, "<html><head><title>Pitwise Help</title></head><body>text</body></html>"));

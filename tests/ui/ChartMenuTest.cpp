@@ -46,10 +46,10 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "tests/ui/PdfReadBack.h"
-#include "ui/ChartPage.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/StringGrid.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/pages/ChartPage.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/window/Gear.h"
 
 using pdfreadback::kTableNames;
 using ui::TfGear;

@@ -21,10 +21,10 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/GridView.h"
 #include "tests/support/PageFixture.h"
-#include "ui/ChartPage.h"
-#include "ui/DesignScale.h"
-#include "ui/Events.h"
-#include "ui/StringGrid.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/design/DesignScale.h"
+#include "ui/pages/ChartPage.h"
+#include "ui/widgets/StringGrid.h"
 
 using gridview::cellsShown;
 using gridview::firstFromStart;

@@ -20,7 +20,7 @@
 #include "calc/NumberText.h"
 #include "report/ChartExport.h"
 #include "tests/ui/PdfReadBack.h"
-#include "ui/ChartSheet.h"
+#include "ui/pages/ChartSheet.h"
 
 using pdfreadback::expectedRow;
 using pdfreadback::kTableNames;

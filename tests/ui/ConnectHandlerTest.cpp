@@ -16,8 +16,9 @@
 #include "calc/FloatError.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
-#include "ui/Events.h"
-#include "ui/SpinEdit.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/core/Handlers.h"
+#include "ui/widgets/SpinEdit.h"
 
 using ui::ConnectHandler;
 using ui::SpinEdit;

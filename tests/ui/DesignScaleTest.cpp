@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/DesignScale.h"
+#include "ui/design/DesignScale.h"
 
 using ui::DesignScale;
 

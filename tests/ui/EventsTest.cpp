@@ -10,7 +10,9 @@
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
 #include "tests/support/ErrorBoxWatcher.h"
-#include "ui/Events.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/core/Handlers.h"
+#include "ui/core/WriteText.h"
 
 using ui::RunHandler;
 using ui::WriteText;

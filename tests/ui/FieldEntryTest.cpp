@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "ui/FieldEntry.h"
+#include "ui/widgets/FieldEntry.h"
 
 class FieldEntryTest : public QObject {
     Q_OBJECT

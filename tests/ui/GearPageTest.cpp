@@ -26,13 +26,15 @@
 #include "tests/support/GearTexts.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
-#include "ui/DesignScale.h"
-#include "ui/Events.h"
-#include "ui/GearPage.h"
-#include "ui/Picture.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/TireEdit.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/core/Handlers.h"
+#include "ui/core/WriteText.h"
+#include "ui/design/DesignScale.h"
+#include "ui/pages/GearPage.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/TireEdit.h"
 
 using ui::GearPage;
 using ui::SpinButton;

@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "ui/HelpFindBar.h"
-#include "ui/HelpViewer.h"
+#include "ui/help/HelpFindBar.h"
+#include "ui/help/HelpViewer.h"
 
 namespace {
 

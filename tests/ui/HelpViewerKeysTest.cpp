@@ -10,8 +10,8 @@
 
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
-#include "ui/Gear.h"
-#include "ui/Startup.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 class HelpViewerKeysTest : public QObject {
     Q_OBJECT

@@ -13,10 +13,9 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/HelpFiles.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/HelpViewer.h"
-#include "ui/Startup.h"
+#include "ui/help/HelpViewer.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using ui::TfGear;
 
@@ -373,7 +372,7 @@ void HelpViewerTest::searchOrder()
 
 void HelpViewerTest::defaultSearchIsTheProgramsOwnFolders()
 {
-    const QStringList folders = ui::HelpSearchPath();
+    const QStringList folders = help::HelpSearchPath();
     QVERIFY(!folders.isEmpty());
     QCOMPARE(folders.first(), QCoreApplication::applicationDirPath());
     QCOMPARE(folders.last(), QStringLiteral(PITWISE_DATA_DIR));
@@ -452,7 +451,7 @@ void HelpViewerTest::oversizedHelpFileIsTold_data()
 {
     // Sparse files of that many bytes: the size alone refuses them, before any is read.
     QTest::addColumn<qint64>("size");
-    QTest::newRow("4 MiB and one byte") << ui::kMaxHelpFileBytes + 1;
+    QTest::newRow("4 MiB and one byte") << help::kMaxHelpFileBytes + 1;
     QTest::newRow("50 MB") << qint64{50'000'000};
 }
 
@@ -483,7 +482,7 @@ void HelpViewerTest::helpFileOfNoHelpShapeIsTold_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("told");
     QTest::newRow("4 MiB of random bytes")
-        << helpfiles::randomBytes(ui::kMaxHelpFileBytes) << QStringLiteral("is not UTF-8 text.");
+        << helpfiles::randomBytes(help::kMaxHelpFileBytes) << QStringLiteral("is not UTF-8 text.");
     QTest::newRow("Latin-1, not UTF-8")
         << helpWithBody("<p>caf\xe9</p>") << QStringLiteral("is not UTF-8 text.");
     QTest::newRow("a word of 513 characters")

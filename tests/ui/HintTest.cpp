@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "tests/support/Controls.h"
-#include "ui/Gear.h"
-#include "ui/HintController.h"
-#include "ui/SpeedButton.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/window/Gear.h"
+#include "ui/window/HintController.h"
 
 using ui::HintController;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/UserInput.h"
-#include "ui/KeyPreview.h"
+#include "ui/window/KeyPreview.h"
 
 using ui::KeyPreview;
 using userinput::sendKey;

@@ -20,10 +20,10 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinEdit.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/window/Gear.h"
 
 using ui::TfGear;
 using userinput::down;

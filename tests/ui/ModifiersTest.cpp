@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QtTest>
 
-#include "ui/Modifiers.h"
+#include "ui/core/Modifiers.h"
 
 using Mods = Qt::KeyboardModifiers;
 

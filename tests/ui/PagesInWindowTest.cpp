@@ -30,13 +30,14 @@
 #include "tests/support/GridView.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/SpeedButton.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/StringGrid.h"
-#include "ui/TireEdit.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/core/WriteText.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/StringGrid.h"
+#include "ui/widgets/TireEdit.h"
+#include "ui/window/Gear.h"
 
 using gridview::cellsShown;
 using gridview::firstFromStart;

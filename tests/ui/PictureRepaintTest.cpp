@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "ui/Picture.h"
+#include "ui/widgets/Picture.h"
 
 namespace {
 

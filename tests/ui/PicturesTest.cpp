@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "ui/PictureStore.h"
+#include "ui/design/PictureStore.h"
 
 namespace {
 

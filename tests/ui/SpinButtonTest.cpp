@@ -12,9 +12,10 @@
 #include <stdexcept>
 
 #include "tests/support/UserInput.h"
-#include "ui/Events.h"
-#include "ui/SpinButton.h"
-#include "ui/TireEdit.h"
+#include "ui/core/Handlers.h"
+#include "ui/core/WriteText.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/TireEdit.h"
 
 using ui::SpinButton;
 using ui::TireEdit;

@@ -14,9 +14,9 @@
 
 #include "calc/NumberText.h"
 #include "tests/support/UserInput.h"
-#include "ui/Events.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
+#include "ui/core/Handlers.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
 
 using ui::SpinButton;
 using ui::SpinEdit;

@@ -9,11 +9,11 @@
 
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
-#include "ui/About.h"
-#include "ui/Events.h"
-#include "ui/Gear.h"
-#include "ui/SpeedButton.h"
-#include "ui/Startup.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/widgets/SpeedButton.h"
+#include "ui/window/About.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "calc/Chart.h"
-#include "ui/StringGrid.h"
+#include "ui/widgets/StringGrid.h"
 
 using ui::StringGrid;
 

@@ -15,9 +15,9 @@
 #include <map>
 
 #include "tests/support/Controls.h"
-#include "ui/About.h"
-#include "ui/Gear.h"
-#include "ui/Startup.h"
+#include "ui/window/About.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "tests/support/UserInput.h"
-#include "ui/Gear.h"
-#include "ui/Startup.h"
+#include "ui/window/Gear.h"
+#include "ui/window/Startup.h"
 
 using userinput::down;
 using userinput::KeyStroke;

@@ -18,12 +18,12 @@
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
-#include "ui/DesignScale.h"
-#include "ui/Events.h"
-#include "ui/Picture.h"
-#include "ui/SpinButton.h"
-#include "ui/SpinEdit.h"
-#include "ui/WeightPage.h"
+#include "ui/core/ApplicationTitle.h"
+#include "ui/design/DesignScale.h"
+#include "ui/pages/WeightPage.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/SpinEdit.h"
 
 using ui::SpinEdit;
 using ui::WeightPage;

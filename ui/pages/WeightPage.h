@@ -1,0 +1,72 @@
+#pragma once
+// The weight page (page 0 of the notebook): the four corner weights beside the wheels of a kart
+// drawn from above, the total and the front, left, cross and rear percentages in the column on
+// the right.
+//
+// The corner fields seLFL, seRF, seLR and seRR are spin edits that can be typed into as well as
+// stepped: digits, "+", "-" and the decimal mark, at most three characters. Every change of one
+// recalculates (seLRChange). Leaving a field lifts a value of 1 or less, or a text that does not
+// parse, to 1 (seLRExit); its step is 10 after a key-down in it with exactly Shift held and 1
+// again after any key release in it (seLFLKeyDown, seLFLKeyUp). The four handlers act on the
+// field that raised the event and never tell the fields apart.
+//
+// Tab stops in order: seLFL, seRF, seLR, seRR. The result fields take the focus only by a click.
+// Controls are found by their objectName, as the design names them.
+#include <QWidget>
+
+#include "ui/design/DesignLayout.h"
+#include "ui/design/DesignScale.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+
+class Picture;
+class SpinEdit;
+
+class WeightPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WeightPage(const DesignScale& scale, QWidget* parent = nullptr);
+
+    // The weight recalculation, as a change of a corner field runs it; the window runs it when
+    // shown.
+    void recalculate();
+
+    // The two underlined headings keep their style when the window sets their size.
+    void setHeadingPixelSize(int pixels);
+
+    QWidget* firstTabStop() const;
+
+    // Places every control, label and the picture at that scale, as the page was built.
+    void relayout(const DesignScale& scale);
+
+private:
+    void build();
+    void connectHandlers();
+
+    // Handlers, shared by the four corner fields.
+    void seLRChange();
+    void seLRExit(SpinEdit* sender);
+    void seLFLKeyDown(SpinEdit* sender, Qt::KeyboardModifiers modifiers);
+    void seLFLKeyUp(SpinEdit* sender);
+
+    DesignLayout layout_;
+
+    Picture* Image2 = nullptr;
+    SpinEdit* seLFL = nullptr;
+    SpinEdit* seRF = nullptr;
+    SpinEdit* seLR = nullptr;
+    SpinEdit* seRR = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLineEdit* eFront = nullptr;
+    QLineEdit* eLeft = nullptr;
+    QLineEdit* eCross = nullptr;
+    QLineEdit* eRear = nullptr;
+    QLineEdit* eTotal = nullptr;
+};
+
+}  // namespace ui
