@@ -16,6 +16,9 @@
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
+#include "cli/DesignJson.h"
+#include "cli/Options.h"
+#include "cli/PlanCommands.h"
 #include "report/ChartExport.h"
 
 #ifndef PITWISE_VERSION
@@ -32,7 +35,19 @@ constexpr std::string_view kHelp =
   pitwise weight LF RF LR RR               total and percentages, as on the Weight page
   pitwise chart [--speed RPM TIRE] [--format csv|text]
                                            the gear chart, as on the Chart page
-  pitwise --help                           this text
+  pitwise rollout EG AG TIRE [--rpm RPM]   rollout per engine revolution, and the speed with
+                                           one axle tooth more and one fewer
+  pitwise solve --engine EG --axle AG --tire TIRE
+          (--logged-rpm RPM --target-rpm RPM | --rpm RPM --speed-cap SPEED) [--count N]
+                                           the sprocket pairs nearest the ratio needed
+  pitwise balance LF RF LR RR [--unit lb|kg] [--minimum M [--fuel F]]
+          [--front P [--wheelbase L]] [--left P [--track T]] [--cross P]
+                                           shares to a tenth, and the ballast and where it goes
+  pitwise chain EG AG --centre LENGTH --pitch PITCH
+                                           the links of chain for a sprocket pair
+  pitwise tire --engine EG --axle AG --rpm RPM --speed SPEED [--tire TIRE]
+                                           the tire's rolling circumference at a logged speed
+  pitwise --help, pitwise -h, pitwise help this text
   pitwise --version                        the program's version
 
 Arguments:
@@ -43,10 +58,20 @@ Arguments:
                such as 33.0625, or the tire field's own text in quotes, such as "33 1/16" or "33"
   NEWTIRE      the new tire circumference, as TIRE; the same as TIRE when left out
   LF RF LR RR  corner weights: left front, right front, left rear, right rear; 1 to 999
+               (balance: decimals from 0 to 9999.9, more than 0 in all)
+  LENGTH       a number and its unit, mm, cm, m or in: 838mm, 83.8cm, 33.5in; for rollout,
+               solve and tire, TIRE may also be such a length
+  SPEED        a number and its unit, mph or kmh: 35mph, 56kmh
+  PITCH        219 (7.774 mm), 35 (3/8 in), 420 (1/2 in), or a LENGTH
+  M F L T      plain numbers: M and F weights in the --unit, L and T in one length unit
+  P            a percentage, more than 0 and less than 100
 
 Options:
   --speed RPM TIRE    add the road speed of every sprocket pair at RPM on TIRE, in mph and km/h
   --format csv|text   the chart as CSV or as aligned plain text (the default)
+  --format json       any command's results as one JSON object; solve also takes csv
+  --units metric      rollout, solve, balance, chain and tire lead with mm, km/h and kg
+  --diameter          rollout, solve and tire read TIRE as a diameter (C = pi x D)
   --decimal-mark C    the decimal mark of the results instead of the regional one; TIRE takes
                       it as well as "."
 
@@ -208,7 +233,7 @@ Arguments Split(std::span<const std::string_view> args)
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             split.help = true;
         } else if (arg == "--version") {
             split.version = true;
@@ -241,9 +266,10 @@ void ExpectCount(const Arguments& split, std::size_t fewest, std::size_t most,
     }
 }
 
+// --format json is for every command; the other forms and --speed are the chart's.
 void ExpectNoChartOptions(const Arguments& split)
 {
-    if (split.speed || split.format) {
+    if (split.speed || (split.format && split.format != "json")) {
         Fail(std::string(split.speed ? "--speed" : "--format") + " is for chart only, not "
              + std::string(split.words[0]));
     }
@@ -273,6 +299,8 @@ std::string Gear(const Arguments& split, char mark)
     calc::GearRecalculate(
         engineTeeth, axleTeeth, rpm, tire, newTire,
         [&](calc::GearText field, const std::string& text) { texts[field] = text; });
+    if (split.format == "json")
+        return GearJson(engineTeeth, axleTeeth, rpm, tire, newTire, texts);
     std::string out;
     Line(out, "Ratio", texts.at(calc::GearText::Ratio));
     Line(out, "Speed in mph", texts.at(calc::GearText::Speed));
@@ -303,6 +331,8 @@ std::string Weight(const Arguments& split)
     calc::WeightRecalculate(
         leftFront, rightFront, leftRear, rightRear,
         [&](calc::WeightText field, const std::string& text) { texts[field] = text; });
+    if (split.format == "json")
+        return WeightJson(leftFront, rightFront, leftRear, rightRear, texts);
     std::string out;
     for (const auto& [field, label] : kLabels)
         Line(out, label, texts.at(field));
@@ -316,7 +346,8 @@ std::string Chart(const Arguments& split, char mark)
              + Quoted(split.words[1]));
     }
     const bool csv = split.format == "csv";
-    if (split.format && !csv && split.format != "text") {
+    const bool json = split.format == "json";
+    if (split.format && !csv && !json && split.format != "text") {
         Fail("--format must be csv or text, not " + Quoted(*split.format));
     }
     report::ChartInputs inputs;
@@ -325,6 +356,8 @@ std::string Chart(const Arguments& split, char mark)
                                             ReadTire("TIRE", split.speed->second, mark)};
     }
     const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
+    if (json)
+        return ChartJson(chart, inputs);
     return csv ? report::Csv(chart) : report::PlainText(chart);
 }
 
@@ -345,8 +378,15 @@ private:
 
 std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
 {
+    if (NamesPlanCommand(args)) {
+        try {
+            return RunPlanCommand(args, regionalDecimalMark);
+        } catch (const OptionError& bad) {
+            Fail(bad.what());
+        }
+    }
     const Arguments split = Split(args);
-    if (split.help)
+    if (split.help || (!split.words.empty() && split.words[0] == "help"))
         return std::string(kHelp);
     if (split.version)
         return std::string(kVersion);

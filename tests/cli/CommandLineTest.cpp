@@ -498,7 +498,7 @@ const ErrorCase kErrorCases[] = {
     {"Command_case",
      {"Gear", "15", "60", "5500", "33"},
      "unknown command 'Gear' (see pitwise --help)"},
-    {"Single_dash_that_is_not_the_windows", {"-h"}, "unknown command '-h' (see pitwise --help)"},
+    {"Single_dash_that_is_not_the_windows", {"-x"}, "unknown command '-x' (see pitwise --help)"},
     {"Unknown_option",
      {"gear", "15", "60", "5500", "33", "--metric"},
      "unknown option '--metric' (see pitwise --help)"},

@@ -1,0 +1,51 @@
+#include "cli/Options.h"
+
+#include <algorithm>
+
+namespace cli {
+
+Options::Options(std::string_view command, std::span<const std::string_view> args,
+                 std::span<const OptionSpec> specs)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || !arg.starts_with("--")) {
+            positional_.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const auto spec = std::ranges::find(specs, name, &OptionSpec::name);
+        if (spec == specs.end()) {
+            throw OptionError("unknown option '" + std::string(name) + "' for "
+                              + std::string(command) + " (see pitwise --help)");
+        }
+        if (given_.count(std::string(name)) != 0)
+            throw OptionError(std::string(name) + " is given twice");
+        std::optional<std::string_view> value;
+        if (spec->accepts.empty()) {
+            if (equals != std::string_view::npos)
+                throw OptionError(std::string(name) + " takes no value");
+        } else if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw OptionError(std::string(name) + " needs " + std::string(spec->accepts));
+        }
+        given_[std::string(name)] = value;
+    }
+}
+
+std::optional<std::string_view> Options::value(std::string_view name) const
+{
+    const auto found = given_.find(std::string(name));
+    return found == given_.end() ? std::nullopt : found->second;
+}
+
+}  // namespace cli
