@@ -225,35 +225,43 @@ void BalanceTab::recalculate()
         picture.ballastText = ballast ? massText(*ballast) + QLatin1Char(' ') + mass : QString();
 
         const calc::plan::ShareTargets targets{targetFront_->percent(), targetLeft_->percent()};
-        const bool placing =
-            ballast && ballast->value() > 0.0L && (targets.frontPercent || targets.leftPercent);
+        const auto crossTarget = targetCross_->percent();
+        const bool anyShareTarget = targets.frontPercent || targets.leftPercent;
+        // As the command line does: the ballast is placed for a front, left or cross target, and
+        // the cross change is worked out once the targets are met (with no ballast, on the kart).
         std::optional<calc::plan::BallastPlacement> placement;
-        if (placing)
+        if (ballast && ballast->value() > 0.0L && (anyShareTarget || crossTarget))
             placement = calc::plan::PlaceBallast(*weights, *ballast, targets);
+        const bool reachable = placement ? placement->reachable : !anyShareTarget;
         if (placement) {
             ballastFront_.show(NumberText(placement->frontFraction * kPercent, kFractionDecimals),
                                percent);
             ballastLeft_.show(NumberText(placement->leftFraction * kPercent, kFractionDecimals),
                               percent);
+            const calc::LengthUnit lengthUnit = units_.lengthUnit();
             const auto wheelbase = wheelbase_->length();
             const auto track = track_->length();
-            if (wheelbase && track && placement->reachable) {
-                const calc::LengthUnit lengthUnit = units_.lengthUnit();
-                const calc::plan::BallastPosition position = calc::plan::PositionOf(
-                    *placement, wheelbase->in(lengthUnit), track->in(lengthUnit));
-                forward_.show(
-                    ResultText(calc::Length{position.forwardOfRearAxle, lengthUnit}, lengthUnit),
-                    UnitText(lengthUnit));
-                fromRight_.show(
-                    ResultText(calc::Length{position.fromRightWheels, lengthUnit}, lengthUnit),
-                    UnitText(lengthUnit));
-            } else {
-                const QString why = placement->reachable
-                                        ? QStringLiteral("give the wheelbase and track width")
-                                        : QStringLiteral("not reachable");
-                forward_.show(why);
-                fromRight_.show(why);
-            }
+            const calc::plan::BallastPosition position =
+                calc::plan::PositionOf(*placement, wheelbase ? wheelbase->in(lengthUnit) : 0.0L,
+                                       track ? track->in(lengthUnit) : 0.0L);
+            const auto showPosition = [&](const ResultLine& line, bool given, bool targeted,
+                                          long double distance, const QString& needed) {
+                if (!placement->reachable)
+                    line.show(QStringLiteral("not reachable"));
+                else if (!targeted)
+                    line.show(QStringLiteral("give a target ") + needed + QStringLiteral(" share"));
+                else if (!given)
+                    line.show(QStringLiteral("give the ")
+                              + (needed == QLatin1String("front") ? QStringLiteral("wheelbase")
+                                                                  : QStringLiteral("track width")));
+                else
+                    line.show(ResultText(calc::Length{distance, lengthUnit}, lengthUnit),
+                              UnitText(lengthUnit));
+            };
+            showPosition(forward_, wheelbase.has_value(), targets.frontPercent.has_value(),
+                         position.forwardOfRearAxle, QStringLiteral("front"));
+            showPosition(fromRight_, track.has_value(), targets.leftPercent.has_value(),
+                         position.fromRightWheels, QStringLiteral("left"));
             if (placement->reachable) {
                 reach_.show(QStringLiteral("yes"));
                 picture.ballast =
@@ -275,20 +283,21 @@ void BalanceTab::recalculate()
                                                targets.leftPercent.value_or(exact.left));
             }
         } else {
-            const QString why = !ballast ? QStringLiteral("no class minimum given")
-                                : ballast->value() <= 0.0L
-                                    ? QStringLiteral("no ballast needed")
-                                    : QStringLiteral("give a target front or left share");
-            for (const ResultLine* line :
-                 {&ballastFront_, &ballastLeft_, &forward_, &fromRight_, &reach_})
+            const QString why = !ballast ? QStringLiteral("give the class minimum")
+                                : ballast->value() <= 0.0L ? QStringLiteral("no ballast needed")
+                                                           : QStringLiteral("give a target share");
+            for (const ResultLine* line : {&ballastFront_, &ballastLeft_, &forward_, &fromRight_})
                 line->show(why);
+            reach_.show(reachable ? QStringLiteral("yes")
+                                  : QStringLiteral("no: there is no ballast to place"));
         }
-        if (const auto crossTarget = targetCross_->percent()) {
+        if (crossTarget && reachable) {
             const calc::Mass change = calc::plan::CrossChange(
                 placement ? placement->withBallast : *weights, *crossTarget);
             crossChange_.show(massText(change), mass);
         } else {
-            crossChange_.show(QStringLiteral("no target cross given"));
+            crossChange_.show(crossTarget ? QStringLiteral("targets not reachable")
+                                          : QStringLiteral("no target cross given"));
         }
         status_->setText(QString());
         kart_->setPicture(picture);

@@ -65,6 +65,8 @@ FollowedSpinBox* PlannerForm::addWhole(const QString& caption, const QString& ob
     auto* field = new FollowedSpinBox(owner_);
     field->setObjectName(objectName);
     field->setRange(lowest, highest);
+    // The range's own clamping is no edit of the racer's.
+    field->setOwnValue(false);
     field->setAccessibleName(caption + QStringLiteral(" (") + unitText + QLatin1Char(')'));
     auto* unit = new QLabel(unitText, owner_);
     layout_->addRow(Caption(caption, field, owner_), FieldWithUnit(field, unit, owner_));
