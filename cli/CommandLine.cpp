@@ -99,7 +99,17 @@ struct BadArgument {
 
 [[noreturn]] void Fail(std::string message) { throw BadArgument{"pitwise: " + std::move(message)}; }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text)
+{
+    // Built in place: GCC 12 takes "'" + std::string(text) + "'" for a copy that may overlap
+    // itself (-Wrestrict) when inlined in a Release build.
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
 
 bool AllDigits(std::string_view text)
 {

@@ -40,13 +40,24 @@ private:
 
 const TireCircumference k33{"33  ", 0};
 
+// A tire of the table as plain constants: GCC 12 takes a table of std::string members, built
+// before main, for one that may be read uninitialised.
+struct TireSpec {
+    const char* text;
+    std::int32_t index;
+
+    TireCircumference circumference() const { return {text, index}; }
+};
+
+constexpr TireSpec k33Tire{"33  ", 0};
+
 struct GearCase {
     const char* name;
     std::int32_t engineTeeth;
     std::int32_t axleTeeth;
     std::int32_t rpm;
-    TireCircumference tire;
-    TireCircumference newTire;
+    TireSpec tire;
+    TireSpec newTire;
     const char* ratio;
     const char* speed;
     const char* tireText;
@@ -61,7 +72,8 @@ class GearCaseTest : public GearTest, public testing::WithParamInterface<GearCas
 TEST_P(GearCaseTest, GearRecalculateProducesAllFiveTextsInOrder)
 {
     const GearCase& c = GetParam();
-    calc::GearRecalculate(c.engineTeeth, c.axleTeeth, c.rpm, c.tire, c.newTire, sink());
+    calc::GearRecalculate(c.engineTeeth, c.axleTeeth, c.rpm, c.tire.circumference(),
+                          c.newTire.circumference(), sink());
     EXPECT_EQ(produced, (Texts{{GearText::Ratio, c.ratio},
                                {GearText::Speed, c.speed},
                                {GearText::TireCircumference, c.tireText},
@@ -72,7 +84,8 @@ TEST_P(GearCaseTest, GearRecalculateProducesAllFiveTextsInOrder)
 TEST_P(GearCaseTest, NewTireRecalculateProducesOnlyItsTwoTexts)
 {
     const GearCase& c = GetParam();
-    calc::NewTireRecalculate(c.engineTeeth, c.axleTeeth, c.tire, c.newTire, sink());
+    calc::NewTireRecalculate(c.engineTeeth, c.axleTeeth, c.tire.circumference(),
+                             c.newTire.circumference(), sink());
     EXPECT_EQ(produced, (Texts{{GearText::NewTireCircumference, c.newTireText},
                                {GearText::NewRatio, c.newRatio}}));
 }
@@ -80,14 +93,24 @@ TEST_P(GearCaseTest, NewTireRecalculateProducesOnlyItsTwoTexts)
 // Speeds worked out as RPM x EG x TC / (AG x 1056) in exact fractions and rounded by hand; the new
 // ratio as AG / EG times NTC / TC rounded to the nearest float.
 const GearCase kGearCases[] = {
-    {"Initial_15_60_5500_33", 15, 60, 5500, k33, k33, "4.000", "42.969", "33.000", "33.000",
+    {"Initial_15_60_5500_33", 15, 60, 5500, k33Tire, k33Tire, "4.000", "42.969", "33.000", "33.000",
      "4.000"},
-    {"NewTire_34", 15, 60, 5500, k33, {"34  ", 0}, "4.000", "42.969", "33.000", "34.000", "4.121"},
+    {"NewTire_34",
+     15,
+     60,
+     5500,
+     k33Tire,
+     {"34  ", 0},
+     "4.000",
+     "42.969",
+     "33.000",
+     "34.000",
+     "4.121"},
     {"NewTire_10_1_16",
      15,
      60,
      5500,
-     k33,
+     k33Tire,
      {"10 1/16", 1},
      "4.000",
      "42.969",
@@ -99,14 +122,15 @@ const GearCase kGearCases[] = {
      60,
      5500,
      {"33 1/16", 1},
-     k33,
+     k33Tire,
      "4.000",
      "43.050",
      "33.063",
      "33.000",
      "3.992"},
-    {"SmallestRatio_19_53", 19, 53, 5500, k33, k33, "2.789", "61.616", "33.000", "33.000", "2.789"},
-    {"LargestRatio_9_100", 9, 100, 5500, k33, k33, "11.111", "15.469", "33.000", "33.000",
+    {"SmallestRatio_19_53", 19, 53, 5500, k33Tire, k33Tire, "2.789", "61.616", "33.000", "33.000",
+     "2.789"},
+    {"LargestRatio_9_100", 9, 100, 5500, k33Tire, k33Tire, "11.111", "15.469", "33.000", "33.000",
      "11.111"},
     {"LargestSpeed_50000_19_53_99_15_16",
      19,
@@ -136,7 +160,7 @@ const GearCase kGearCases[] = {
      9,
      81,
      5500,
-     k33,
+     k33Tire,
      {"29 9/16", 9},
      "9.000",
      "19.097",
@@ -168,8 +192,8 @@ struct FailureCase {
     bool newTireOnly;
     std::int32_t engineTeeth;
     std::int32_t axleTeeth;
-    TireCircumference tire;
-    TireCircumference newTire;
+    TireSpec tire;
+    TireSpec newTire;
     bool conversion;  // ConversionError, otherwise FloatingPointError
     const char* message;
     Texts before;
@@ -184,9 +208,11 @@ TEST_P(GearFailureTest, KeepsTheTextsProducedBeforeTheError)
     const FailureCase& c = GetParam();
     const auto run = [&] {
         if (c.newTireOnly) {
-            calc::NewTireRecalculate(c.engineTeeth, c.axleTeeth, c.tire, c.newTire, sink());
+            calc::NewTireRecalculate(c.engineTeeth, c.axleTeeth, c.tire.circumference(),
+                                     c.newTire.circumference(), sink());
         } else {
-            calc::GearRecalculate(c.engineTeeth, c.axleTeeth, 5500, c.tire, c.newTire, sink());
+            calc::GearRecalculate(c.engineTeeth, c.axleTeeth, 5500, c.tire.circumference(),
+                                  c.newTire.circumference(), sink());
         }
     };
     try {
@@ -208,7 +234,7 @@ const FailureCase kFailureCases[] = {
      15,
      60,
      {"x3 1/16", 1},
-     k33,
+     k33Tire,
      true,
      "'x3' is not a valid integer value",
      {}},
@@ -216,7 +242,7 @@ const FailureCase kFailureCases[] = {
      false,
      15,
      60,
-     k33,
+     k33Tire,
      {"x3 1/16", 1},
      true,
      "'x3' is not a valid integer value",
@@ -228,7 +254,7 @@ const FailureCase kFailureCases[] = {
      15,
      60,
      {"3x  ", 0},
-     k33,
+     k33Tire,
      true,
      "'3x' is not a valid integer value",
      {}},
@@ -236,19 +262,19 @@ const FailureCase kFailureCases[] = {
      true,
      15,
      60,
-     k33,
+     k33Tire,
      {"3x  ", 0},
      true,
      "'3x' is not a valid integer value",
      {}},
-    {"NoEngineTeeth", false, 0, 60, k33, k33, false, "Floating point division by zero", {}},
-    {"NoTeethAtAll", false, 0, 0, k33, k33, false, "Invalid floating point operation", {}},
+    {"NoEngineTeeth", false, 0, 60, k33Tire, k33Tire, false, "Floating point division by zero", {}},
+    {"NoTeethAtAll", false, 0, 0, k33Tire, k33Tire, false, "Invalid floating point operation", {}},
     {"NoAxleTeeth_speed_divides_by_zero",
      false,
      15,
      0,
-     k33,
-     k33,
+     k33Tire,
+     k33Tire,
      false,
      "Floating point division by zero",
      {{GearText::Ratio, "0.000"}}},
@@ -257,7 +283,7 @@ const FailureCase kFailureCases[] = {
      15,
      60,
      {"00  ", 0},
-     k33,
+     k33Tire,
      false,
      "Floating point division by zero",
      {{GearText::Ratio, "4.000"},
@@ -279,7 +305,7 @@ const FailureCase kFailureCases[] = {
      15,
      60,
      {"00  ", 0},
-     k33,
+     k33Tire,
      false,
      "Floating point division by zero",
      {}},

@@ -81,7 +81,7 @@ void FocusProbe::init()
     QVERIFY(QTest::qWaitForWindowActive(w_));
     pointAtTheWindow();
     key(QStringLiteral("F4"));
-    QTRY_COMPARE(w_->page(), 0);
+    QTRY_COMPARE(w_->page(), ui::Page::Weight);
     QTRY_VERIFY(find::seLFL(w_)->editor()->hasFocus());
 }
 
@@ -114,7 +114,7 @@ void FocusProbe::clickText(const SpinEdit* field)
 
 void FocusProbe::pointAtTheWindow()
 {
-    const QWidget* picture = find::Image2(w_->notebookPage(0));
+    const QWidget* picture = find::Image2(w_->notebookPage(ui::Page::Weight));
     xdotool(pointTo(picture, QPoint(picture->width() / 2, picture->height() / 3)));
 }
 
@@ -124,22 +124,22 @@ void FocusProbe::cornerLeftAfterAMessageBox_data()
     // and the division-by-zero box up, closed with Enter. Then the user leaves RR.
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("focusAfter");
-    QTest::addColumn<int>("pageAfter");
+    QTest::addColumn<ui::Page>("pageAfter");
     QTest::newRow("Tab") << "Tab"
-                         << "seLFL" << 0;
+                         << "seLFL" << ui::Page::Weight;
     QTest::newRow("Shift+Tab") << "shift+Tab"
-                               << "seLR" << 0;
+                               << "seLR" << ui::Page::Weight;
     QTest::newRow("a click on the text of seRF") << "click seRF"
-                                                 << "seRF" << 0;
+                                                 << "seRF" << ui::Page::Weight;
     QTest::newRow("F2, the gear page") << "F2"
-                                       << "seEG" << 2;
+                                       << "seEG" << ui::Page::Gear;
 }
 
 void FocusProbe::cornerLeftAfterAMessageBox()
 {
     QFETCH(QString, how);
     QFETCH(QString, focusAfter);
-    QFETCH(int, pageAfter);
+    QFETCH(ui::Page, pageAfter);
     SpinEdit* rightRear = find::seRR(w_);
     for (int i = 0; i < 3; ++i) {
         type(QStringLiteral("1"));
@@ -188,8 +188,9 @@ void FocusProbe::cornerLeftAfterAMessageBox()
     QCOMPARE(exits.count(), 1);
 
     // Back in the window, whatever the window manager does, the field is not left a second time.
-    const QWidget* picture = pageAfter == 0 ? static_cast<QWidget*>(find::Image2(w_))
-                                            : static_cast<QWidget*>(find::Image1(w_));
+    const QWidget* picture = pageAfter == ui::Page::Weight
+                                 ? static_cast<QWidget*>(find::Image2(w_))
+                                 : static_cast<QWidget*>(find::Image1(w_));
     xdotool(pointTo(picture, QPoint(picture->width() / 2, picture->height() / 3))
             << QStringLiteral("click") << QStringLiteral("1"));
     QTRY_VERIFY(w_->isActiveWindow());

@@ -269,7 +269,7 @@ void AboutBoxTest::mainWindowWorksWhileShown()
     QVERIFY(box->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
     QVERIFY(box->isVisible());
 }
 

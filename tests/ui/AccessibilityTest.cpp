@@ -28,9 +28,9 @@ using ui::TfGear;
 
 namespace {
 
-constexpr int kWeightPage = 0;
-constexpr int kChartPage = 1;
-constexpr int kGearPage = 2;
+constexpr ui::Page kWeightPage = ui::Page::Weight;
+constexpr ui::Page kChartPage = ui::Page::Chart;
+constexpr ui::Page kGearPage = ui::Page::Gear;
 
 QString accessibleText(QWidget* widget, QAccessible::Text kind)
 {
@@ -106,7 +106,7 @@ private slots:
     void f5ShowsTheAboutBox();
 
 private:
-    void showPage(int page);
+    void showPage(ui::Page page);
     QWidget* control(const QString& window, const QString& name) const;
 
     ui::ProgramWindows windows_;
@@ -123,7 +123,7 @@ void AccessibilityTest::init()
     windows_ = ui::CreateProgramWindows(std::nullopt, {QStringLiteral(PITWISE_BUILT_HELP_DIR)});
     // The pages not shown at start are built when first shown; these tests read them from the
     // start, so they ask for them.
-    for (int page : {0, 1})
+    for (ui::Page page : {ui::Page::Weight, ui::Page::Chart})
         windows_.fGear->notebookPage(page);
     windows_.fGear->show();
     QVERIFY(QTest::qWaitForWindowActive(windows_.fGear.get()));
@@ -131,7 +131,7 @@ void AccessibilityTest::init()
 
 void AccessibilityTest::cleanup() { windows_ = ui::ProgramWindows(); }
 
-void AccessibilityTest::showPage(int page)
+void AccessibilityTest::showPage(ui::Page page)
 {
     TfGear& w = *windows_.fGear;
     ui::SpeedButton* button = page == kGearPage    ? find::sbData(w)
@@ -351,7 +351,7 @@ void AccessibilityTest::resultFieldsAreReadable()
 
 void AccessibilityTest::tabGoesRoundThePage_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<ui::Page>("page");
     QTest::addColumn<QStringList>("stops");
     QTest::newRow("gear") << kGearPage << QStringList{"seEG", "seAG", "eTC", "seRPM", "eNTC"};
     QTest::newRow("chart") << kChartPage << QStringList{"sgGear"};
@@ -360,7 +360,7 @@ void AccessibilityTest::tabGoesRoundThePage_data()
 
 void AccessibilityTest::tabGoesRoundThePage()
 {
-    QFETCH(int, page);
+    QFETCH(ui::Page, page);
     QFETCH(QStringList, stops);
 
     TfGear& w = *windows_.fGear;
@@ -383,9 +383,9 @@ void AccessibilityTest::tabGoesRoundThePage()
 
 void AccessibilityTest::functionKeysShowPages_data()
 {
-    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<ui::Page>("fromPage");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<ui::Page>("page");
     QTest::addColumn<QString>("focus");
     QTest::newRow("F3 from gear") << kGearPage << int(Qt::Key_F3) << kChartPage << "sgGear";
     QTest::newRow("F4 from gear") << kGearPage << int(Qt::Key_F4) << kWeightPage << "seLFL";
@@ -398,9 +398,9 @@ void AccessibilityTest::functionKeysShowPages_data()
 
 void AccessibilityTest::functionKeysShowPages()
 {
-    QFETCH(int, fromPage);
+    QFETCH(ui::Page, fromPage);
     QFETCH(int, key);
-    QFETCH(int, page);
+    QFETCH(ui::Page, page);
     QFETCH(QString, focus);
 
     TfGear& w = *windows_.fGear;

@@ -73,7 +73,7 @@ void AccessibleFieldsTest::init()
     // The weight page once, as a user opens it, then back on the gear page.
     QTest::mouseClick(find::SpeedButton4(*windows_.fGear), Qt::LeftButton);
     QTest::mouseClick(find::sbData(*windows_.fGear), Qt::LeftButton);
-    QCOMPARE(windows_.fGear->page(), 2);
+    QCOMPARE(windows_.fGear->page(), ui::Page::Gear);
 }
 
 void AccessibleFieldsTest::cleanup() { windows_ = ui::ProgramWindows(); }

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kChartPage = 1;
+constexpr ui::Page kChartPage = ui::Page::Chart;
 
 QAccessibleInterface* tableOf(ui::StringGrid* grid)
 {

@@ -94,7 +94,7 @@ void BadInputTest::start(const QLocale& regional)
     w_ = windows_.fGear.get();
     // The pages not shown at start are built when first shown; these tests read them from the
     // start, so they ask for them.
-    for (int page : {0, 1})
+    for (ui::Page page : {ui::Page::Weight, ui::Page::Chart})
         w_->notebookPage(page);
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_));
@@ -118,7 +118,7 @@ void BadInputTest::cleanup()
 void BadInputTest::showWeightPage()
 {
     QTest::mouseClick(find::SpeedButton4(w_), Qt::LeftButton);
-    QCOMPARE(w_->page(), 0);
+    QCOMPARE(w_->page(), ui::Page::Weight);
 }
 
 void BadInputTest::enterAndSelectAll(SpinEdit* field)
@@ -260,12 +260,12 @@ void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields_data()
 {
     // The control and the page it is on.
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<ui::Page>("page");
     for (const char* name :
          {"seEG", "seAG", "seRPM", "eTC", "eNTC", "eRatio", "eSpeed", "eNewRatio"})
-        QTest::newRow(name) << QString::fromLatin1(name) << 2;
+        QTest::newRow(name) << QString::fromLatin1(name) << ui::Page::Gear;
     for (const char* name : {"eTotal", "eFront", "eRear", "eCross", "eLeft"})
-        QTest::newRow(name) << QString::fromLatin1(name) << 0;
+        QTest::newRow(name) << QString::fromLatin1(name) << ui::Page::Weight;
 }
 
 // The gear page's inputs are only ever stepped and no result field takes text. Qt's read-only line
@@ -274,8 +274,8 @@ void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields_data()
 void BadInputTest::inputMethodCannotWriteIntoReadOnlyFields()
 {
     QFETCH(QString, control);
-    QFETCH(int, page);
-    if (page == 0)
+    QFETCH(ui::Page, page);
+    if (page == ui::Page::Weight)
         showWeightPage();
     QWidget* widget = w_->findChild<QWidget*>(control);
     QVERIFY(widget);
@@ -468,7 +468,7 @@ void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
 
     // The search reads "4,000" and the chart's own texts with the same mark.
     QTest::mouseClick(find::sbChart(w_), Qt::LeftButton);
-    QCOMPARE(w_->page(), 1);
+    QCOMPARE(w_->page(), ui::Page::Chart);
     QCOMPARE(find::sgGear(w_)->col(), 7);
     QCOMPARE(find::sgGear(w_)->row(), 8);
 

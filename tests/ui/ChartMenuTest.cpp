@@ -906,7 +906,7 @@ void ChartMenuTest::saveAndPrintKeysBelongToTheChartPage()
     }
     QCOMPARE(find::eRatio(window_)->text(), ratio);
     QCOMPARE(find::seEG(window_)->value(), 15);
-    QCOMPARE(window_->page(), 2);
+    QCOMPARE(window_->page(), ui::Page::Gear);
 }
 
 void ChartMenuTest::chartPageAloneExportsAnUnmarkedChart()

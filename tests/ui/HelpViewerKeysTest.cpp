@@ -90,7 +90,7 @@ void HelpViewerKeysTest::keysCloseTheViewer()
     QTest::keyClick(viewer, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(viewer->isVisible(), !closes);
     QVERIFY(windows_.fGear->isVisible());
-    QCOMPARE(windows_.fGear->page(), 2);
+    QCOMPARE(windows_.fGear->page(), ui::Page::Gear);
 
     // Closed, it opens again with F1 as before.
     if (closes) {

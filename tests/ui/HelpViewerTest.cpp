@@ -224,7 +224,7 @@ void HelpViewerTest::mainWindowWorksWhileHelpIsShown()
     clickHelp();
     QVERIFY(viewer() && viewer()->isVisible());
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
     QVERIFY(viewer()->isVisible());
 }
 
@@ -259,7 +259,7 @@ void HelpViewerTest::unusableHelpFileIsTold()
     // The program goes on.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
 }
 
 void HelpViewerTest::unreadableHelpFileIsTold()
@@ -613,7 +613,7 @@ void HelpViewerTest::longHelpFileIsShownWholeWhileTheWindowAnswers()
     QVERIFY(help->isFilling());
 
     QTest::mouseClick(find::SpeedButton4(fGear), Qt::LeftButton);
-    QCOMPARE(fGear->page(), 0);
+    QCOMPARE(fGear->page(), ui::Page::Weight);
     QVERIFY(help->isFilling());
 
     QTRY_VERIFY_WITH_TIMEOUT(!help->isFilling(), 60000);

@@ -76,6 +76,8 @@ private slots:
     void pagesBuiltWhenFirstShownHoldTheirResults();
     void buttonsShowTheirPages_data();
     void buttonsShowTheirPages();
+    void eachPageBuiltInItsPlace_data();
+    void eachPageBuiltInItsPlace();
     void buttonActsOnlyOnReleaseOverIt();
     void buttonLooksPressedOnlyWhileHeldOverIt();
     void rightButtonDoesNothing();
@@ -234,7 +236,7 @@ void MainWindowTest::designPlacesScaleAsOne()
     TfGear w(screen);
     // The weight page, built when first asked for, at the same scale as the one built with the
     // window.
-    w.notebookPage(0);
+    w.notebookPage(ui::Page::Weight);
     QCOMPARE(find::spHelp(w)->geometry(), about);
     QVERIFY(find::spHelp(w)->geometry().right() < w.width());
     QCOMPARE(find::seEG(w)->geometry(), engineGear);
@@ -345,9 +347,9 @@ void MainWindowTest::toolbarGlyphs()
 void MainWindowTest::opensOnTheGearPageWithEveryResultComputed()
 {
     TfGear& w = *fGear_;
-    QCOMPARE(w.page(), 2);
+    QCOMPARE(w.page(), ui::Page::Gear);
     // The weight page asked for before the window is shown, so that showing fills it.
-    w.notebookPage(0);
+    w.notebookPage(ui::Page::Weight);
     QVERIFY(find::eSpeed(w) && find::eRatio(w) && find::eTotal(w));
     // Not yet shown: the fields still hold their design texts.
     QCOMPARE(find::eSpeed(w)->text(), QString());
@@ -356,7 +358,7 @@ void MainWindowTest::opensOnTheGearPageWithEveryResultComputed()
     QCOMPARE(find::eSpeed(w)->text(), QStringLiteral("42.969"));
     QCOMPARE(ShownWeights(w), (WeightTexts{"300", "40", "60", "50", "50"}));
     QVERIFY(hasFocusIn(find::seEG(w)));
-    QCOMPARE(w.page(), 2);
+    QCOMPARE(w.page(), ui::Page::Gear);
 }
 
 void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
@@ -365,7 +367,7 @@ void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
     // window reports it, stops before the gear recalculation, and is shown all the same.
     TfGear& w = *fGear_;
     ErrorBoxWatcher watcher;
-    w.notebookPage(0);
+    w.notebookPage(ui::Page::Weight);
     find::seLFL(w)->setText(QStringLiteral("-90"));
     find::seRF(w)->setText(QStringLiteral("-90"));
     const size_t boxesBefore = watcher.seen().size();
@@ -377,7 +379,7 @@ void MainWindowTest::errorWhenShownIsReportedAndTheWindowStillShows()
     QVERIFY(w.isVisible());
     QCOMPARE(find::eTotal(w)->text(), QStringLiteral("0"));
     QCOMPARE(find::eSpeed(w)->text(), QString());
-    QCOMPARE(w.page(), 2);
+    QCOMPARE(w.page(), ui::Page::Gear);
 }
 
 // The weight and chart pages are built when first shown; built then, they hold what they would
@@ -389,11 +391,11 @@ void MainWindowTest::pagesBuiltWhenFirstShownHoldTheirResults()
     QVERIFY(!w.findChild<QWidget*>(QStringLiteral("eTotal")));
     QVERIFY(!w.findChild<QWidget*>(QStringLiteral("sgGear")));
     QTest::mouseClick(find::SpeedButton4(w), Qt::LeftButton);
-    QCOMPARE(w.page(), 0);
+    QCOMPARE(w.page(), ui::Page::Weight);
     QCOMPARE(ShownWeights(w), (WeightTexts{"300", "40", "60", "50", "50"}));
     QVERIFY(hasFocusIn(find::seLFL(w)));
     QTest::mouseClick(find::sbChart(w), Qt::LeftButton);
-    QCOMPARE(w.page(), 1);
+    QCOMPARE(w.page(), ui::Page::Chart);
     QCOMPARE(find::sgGear(w)->col(), 7);
     QCOMPARE(find::sgGear(w)->row(), 8);
     QVERIFY(find::sgGear(w)->hasFocus());
@@ -402,27 +404,62 @@ void MainWindowTest::pagesBuiltWhenFirstShownHoldTheirResults()
     QCOMPARE(w.findChildren<QWidget*>(QStringLiteral("eTotal")).size(), 1);
 }
 
+void MainWindowTest::eachPageBuiltInItsPlace_data()
+{
+    // The page, its first tab stop, and the function key that shows it.
+    QTest::addColumn<ui::Page>("page");
+    QTest::addColumn<QString>("firstTabStop");
+    QTest::addColumn<int>("key");
+    QTest::newRow("weight") << ui::Page::Weight << QStringLiteral("seLFL") << int(Qt::Key_F4);
+    QTest::newRow("chart") << ui::Page::Chart << QStringLiteral("sgGear") << int(Qt::Key_F3);
+    QTest::newRow("gear") << ui::Page::Gear << QStringLiteral("seEG") << int(Qt::Key_F2);
+}
+
+void MainWindowTest::eachPageBuiltInItsPlace()
+{
+    QFETCH(ui::Page, page);
+    QFETCH(QString, firstTabStop);
+    QFETCH(int, key);
+    showWindow();
+    QWidget* built = fGear_->notebookPage(page);
+    QCOMPARE(find::nbKart(fGear_)->widget(ui::IndexOf(page)), built);
+    QCOMPARE(fGear_->notebookPage(page), built);
+    QCOMPARE(find::nbKart(fGear_)->count(), ui::kPageCount);
+    // From another page, so that the key has something to change.
+    const Qt::Key other = page == ui::Page::Weight ? Qt::Key_F2 : Qt::Key_F4;
+    QTest::keyClick(fGear_.get(), other);
+    QTest::keyClick(fGear_.get(), Qt::Key(key));
+    QCOMPARE(fGear_->page(), page);
+    // A spin edit's focus is in its text.
+    const QWidget* stop = fGear_->findChild<QWidget*>(firstTabStop);
+    QVERIFY(stop);
+    const QWidget* focused = fGear_->focusWidget();
+    QVERIFY2(focused == stop || stop->isAncestorOf(focused), qPrintable(firstTabStop));
+}
+
 void MainWindowTest::buttonsShowTheirPages_data()
 {
     QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<int>("page");
-    QTest::newRow("Weight") << QStringList{"SpeedButton4"} << 0;
-    QTest::newRow("Chart") << QStringList{"sbChart"} << 1;
-    QTest::newRow("Gear") << QStringList{"sbData"} << 2;
-    QTest::newRow("Weight, then Gear") << QStringList{"SpeedButton4", "sbData"} << 2;
-    QTest::newRow("Chart, then Weight") << QStringList{"sbChart", "SpeedButton4"} << 0;
-    QTest::newRow("Weight, Weight") << QStringList{"SpeedButton4", "SpeedButton4"} << 0;
+    QTest::addColumn<ui::Page>("page");
+    QTest::newRow("Weight") << QStringList{"SpeedButton4"} << ui::Page::Weight;
+    QTest::newRow("Chart") << QStringList{"sbChart"} << ui::Page::Chart;
+    QTest::newRow("Gear") << QStringList{"sbData"} << ui::Page::Gear;
+    QTest::newRow("Weight, then Gear") << QStringList{"SpeedButton4", "sbData"} << ui::Page::Gear;
+    QTest::newRow("Chart, then Weight")
+        << QStringList{"sbChart", "SpeedButton4"} << ui::Page::Weight;
+    QTest::newRow("Weight, Weight")
+        << QStringList{"SpeedButton4", "SpeedButton4"} << ui::Page::Weight;
 }
 
 void MainWindowTest::buttonsShowTheirPages()
 {
     QFETCH(QStringList, clicks);
-    QFETCH(int, page);
+    QFETCH(ui::Page, page);
     showWindow();
     for (const QString& name : clicks)
         QTest::mouseClick(find::Panel1(fGear_)->findChild<ui::SpeedButton*>(name), Qt::LeftButton);
     QCOMPARE(fGear_->page(), page);
-    QCOMPARE(find::nbKart(fGear_)->currentIndex(), page);
+    QCOMPARE(find::nbKart(fGear_)->currentIndex(), ui::IndexOf(page));
     QVERIFY(fGear_->isVisible());
 }
 
@@ -431,16 +468,16 @@ void MainWindowTest::buttonActsOnlyOnReleaseOverIt()
     showWindow();
     ui::SpeedButton* weight = find::SpeedButton4(fGear_);
     QTest::mousePress(weight, Qt::LeftButton);
-    QCOMPARE(fGear_->page(), 2);  // nothing on the press
+    QCOMPARE(fGear_->page(), ui::Page::Gear);  // nothing on the press
     QTest::mouseRelease(weight, Qt::LeftButton);
-    QCOMPARE(fGear_->page(), 0);
+    QCOMPARE(fGear_->page(), ui::Page::Weight);
 
     // Pressed on Gear, released off it: nothing.
     ui::SpeedButton* gear = find::sbData(fGear_);
     QTest::mousePress(gear, Qt::LeftButton);
     QTest::mouseMove(gear, QPoint(gear->width() / 2, gear->height() + 30));
     QTest::mouseRelease(gear, Qt::LeftButton, {}, QPoint(gear->width() / 2, gear->height() + 30));
-    QCOMPARE(fGear_->page(), 0);
+    QCOMPARE(fGear_->page(), ui::Page::Weight);
     QVERIFY(!gear->isDown());
 
     // Off and back on before the release: it acts.
@@ -448,7 +485,7 @@ void MainWindowTest::buttonActsOnlyOnReleaseOverIt()
     QTest::mouseMove(gear, QPoint(-20, gear->height() / 2));
     QTest::mouseMove(gear, QPoint(5, gear->height() / 2));
     QTest::mouseRelease(gear, Qt::LeftButton, {}, QPoint(5, gear->height() / 2));
-    QCOMPARE(fGear_->page(), 2);
+    QCOMPARE(fGear_->page(), ui::Page::Gear);
 }
 
 void MainWindowTest::buttonLooksPressedOnlyWhileHeldOverIt()
@@ -485,7 +522,7 @@ void MainWindowTest::rightButtonDoesNothing()
 {
     showWindow();
     QTest::mouseClick(find::SpeedButton4(fGear_), Qt::RightButton);
-    QCOMPARE(fGear_->page(), 2);
+    QCOMPARE(fGear_->page(), ui::Page::Gear);
     QTest::mouseClick(find::SpeedButton1(fGear_), Qt::RightButton);
     QVERIFY(fGear_->isVisible());
 }
@@ -535,7 +572,7 @@ void MainWindowTest::selectingTheShownPageLeavesTheFocus()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(hasFocusIn(find::seAG(fGear_)));
     QTest::mouseClick(find::sbData(fGear_), Qt::LeftButton);
-    QCOMPARE(fGear_->page(), 2);
+    QCOMPARE(fGear_->page(), ui::Page::Gear);
     QVERIFY(hasFocusIn(find::seAG(fGear_)));
 }
 
@@ -546,7 +583,7 @@ void MainWindowTest::focusOutsideTheNotebookStaysPut()
     QVERIFY(!QApplication::focusWidget()
             || !find::nbKart(fGear_)->isAncestorOf(QApplication::focusWidget()));
     QTest::mouseClick(find::SpeedButton4(fGear_), Qt::LeftButton);
-    QCOMPARE(fGear_->page(), 0);
+    QCOMPARE(fGear_->page(), ui::Page::Weight);
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(!focused || !find::nbKart(fGear_)->isAncestorOf(focused));
 }

@@ -122,7 +122,7 @@ void PagesInWindowTest::press(Qt::Key key, int times)
 
 void PagesInWindowTest::gearPageOpensWithComputedResults()
 {
-    QCOMPARE(window_->page(), 2);
+    QCOMPARE(window_->page(), ui::Page::Gear);
     QCOMPARE(ShownGear(window_), (GearTexts{"4.000", "42.969", "33.000", "33.000", "4.000"}));
     QCOMPARE(find::seEG(window_)->text(), QStringLiteral("15"));
     QCOMPARE(find::seAG(window_)->text(), QStringLiteral("60"));
@@ -208,7 +208,7 @@ void PagesInWindowTest::shiftOnTheWindowItselfStepsTheTiresByInches()
 void PagesInWindowTest::weightButtonShowsTheComputedWeights()
 {
     QTest::mouseClick(find::SpeedButton4(window_), Qt::LeftButton);
-    QCOMPARE(window_->page(), 0);
+    QCOMPARE(window_->page(), ui::Page::Weight);
     QCOMPARE(find::nbKart(window_)->currentIndex(), 0);
     QVERIFY(find::seLFL(window_)->editor()->hasFocus());
     QCOMPARE(ShownWeights(window_), (WeightTexts{"300", "40", "60", "50", "50"}));
@@ -239,7 +239,7 @@ void PagesInWindowTest::shiftInACornerFieldSetsTheWindowsFlagToo()
 void PagesInWindowTest::chartPageFillsTheNotebook()
 {
     clickChart();
-    QCOMPARE(window_->page(), 1);
+    QCOMPARE(window_->page(), ui::Page::Chart);
     StringGrid* grid = find::sgGear(window_);
     QWidget* page = find::nbKart(window_)->widget(1);
     QCOMPARE(grid->parentWidget(), page);
@@ -254,7 +254,7 @@ void PagesInWindowTest::chartPageFillsTheNotebook()
 void PagesInWindowTest::chartButtonLocatesTheStartUpRatio()
 {
     clickChart();
-    QCOMPARE(window_->page(), 1);
+    QCOMPARE(window_->page(), ui::Page::Chart);
     const View view = viewOf(find::sgGear(window_));
     QCOMPARE(view.col, 7);
     QCOMPARE(view.row, 8);
@@ -312,7 +312,7 @@ void PagesInWindowTest::chartTwiceLeavesCellAndView()
     const View first = viewOf(find::sgGear(window_));
     clickChart();
     QCOMPARE(viewOf(find::sgGear(window_)), first);
-    QCOMPARE(window_->page(), 1);
+    QCOMPARE(window_->page(), ui::Page::Chart);
 }
 
 void PagesInWindowTest::chartAgainKeepsTheUsersScrolling()
@@ -325,7 +325,7 @@ void PagesInWindowTest::chartAgainKeepsTheUsersScrolling()
     const int scrolledTop = grid->topRow();
     QVERIFY(scrolledTop > 8);
     clickChart();
-    QCOMPARE(window_->page(), 1);
+    QCOMPARE(window_->page(), ui::Page::Chart);
     QCOMPARE(grid->col(), 7);
     QCOMPARE(grid->row(), 8);
     QCOMPARE(grid->topRow(), scrolledTop);
@@ -335,7 +335,7 @@ void PagesInWindowTest::gearChangesWaitForTheChartButton()
 {
     clickChart();
     QTest::mouseClick(find::sbData(window_), Qt::LeftButton);
-    QCOMPARE(window_->page(), 2);
+    QCOMPARE(window_->page(), ui::Page::Gear);
     QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
     press(Qt::Key_Up);
     press(Qt::Key_Tab);
@@ -365,7 +365,7 @@ void PagesInWindowTest::unreadableNewRatioShowsThePageAndKeepsTheCell()
 {
     ui::WriteText(find::eNewRatio(window_), QStringLiteral("4,0"));
     clickChart();
-    QCOMPARE(window_->page(), 1);
+    QCOMPARE(window_->page(), ui::Page::Chart);
     QCOMPARE(find::sgGear(window_)->col(), 1);
     QCOMPARE(find::sgGear(window_)->row(), 1);
     QCOMPARE(find::sgGear(window_)->topRow(), 1);

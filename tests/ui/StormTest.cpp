@@ -279,11 +279,11 @@ public:
     {
         const QString control = nameOf(target);
         if (control == QLatin1String("sbData"))
-            showPage(2);
+            showPage(ui::Page::Gear);
         else if (control == QLatin1String("sbChart"))
-            showPage(1);
+            showPage(ui::Page::Chart);
         else if (control == QLatin1String("SpeedButton4"))
-            showPage(0);
+            showPage(ui::Page::Weight);
         else if (control == QLatin1String("SpeedButton2"))
             help();
         else if (target->window() == w_ && takesClickFocus(control))
@@ -349,8 +349,8 @@ public:
                                .arg(shiftHeld_);
         if (w_->page() != page_)
             differences << QStringLiteral("page %1 is shown, the actions give %2")
-                               .arg(w_->page())
-                               .arg(page_);
+                               .arg(ui::IndexOf(w_->page()))
+                               .arg(ui::IndexOf(page_));
         const QString focused = nameOf(w_->focusWidget());
         if (focused != focus_)
             differences << QStringLiteral("the main window's focus is on %1, the actions give %2")
@@ -416,20 +416,21 @@ private:
                || control == QLatin1String("seLR") || control == QLatin1String("seRR");
     }
 
-    static const QStringList& tabStops(int page)
+    static const QStringList& tabStops(ui::Page page)
     {
         static const QStringList weight = {"seLFL", "seRF", "seLR", "seRR"};
         static const QStringList chart = {"sgGear"};
         static const QStringList gear = {"seEG", "seAG", "eTC", "seRPM", "eNTC"};
-        return page == 0 ? weight : page == 1 ? chart : gear;
+        return page == ui::Page::Weight ? weight : page == ui::Page::Chart ? chart : gear;
     }
 
     static bool takesClickFocus(const QString& control)
     {
         static const QStringList results = {"eRatio", "eSpeed", "eNewRatio", "eTotal",
                                             "eFront", "eLeft",  "eCross",    "eRear"};
-        return results.contains(control) || tabStops(0).contains(control)
-               || tabStops(1).contains(control) || tabStops(2).contains(control);
+        return results.contains(control) || tabStops(ui::Page::Weight).contains(control)
+               || tabStops(ui::Page::Chart).contains(control)
+               || tabStops(ui::Page::Gear).contains(control);
     }
 
     // The modifiers held at a key event, the key's own included.
@@ -778,9 +779,9 @@ private:
             return;
         switch (key) {
         case Qt::Key_F1: help(); break;
-        case Qt::Key_F2: showPage(2); break;
-        case Qt::Key_F3: showPage(1); break;
-        case Qt::Key_F4: showPage(0); break;
+        case Qt::Key_F2: showPage(ui::Page::Gear); break;
+        case Qt::Key_F3: showPage(ui::Page::Chart); break;
+        case Qt::Key_F4: showPage(ui::Page::Weight); break;
         default: break;
         }
     }
@@ -791,7 +792,7 @@ private:
             boxes_ << QStringLiteral("The help file pitwse.hlp could not be found.");
     }
 
-    void showPage(int page)
+    void showPage(ui::Page page)
     {
         if (page == page_)
             return;
@@ -858,7 +859,7 @@ private:
     std::map<QString, Spin> spins_;
     std::map<QString, calc::TireCircumference> tires_;
     bool shiftHeld_ = false;
-    int page_ = 2;
+    ui::Page page_ = ui::Page::Gear;
     QString focus_ = QStringLiteral("seEG");
     bool helpThere_ = true;
     QStringList boxes_;
@@ -1069,8 +1070,8 @@ private:
     std::vector<SpinEdit*> spinEditsShown() const
     {
         switch (w_->page()) {
-        case 2: return {find::seEG(w_), find::seAG(w_), find::seRPM(w_)};
-        case 0: return corners();
+        case ui::Page::Gear: return {find::seEG(w_), find::seAG(w_), find::seRPM(w_)};
+        case ui::Page::Weight: return corners();
         default: return {};
         }
     }
@@ -1122,7 +1123,7 @@ private:
 
     void clickTireArrow()
     {
-        if (w_->page() != 2)
+        if (w_->page() != ui::Page::Gear)
             return clickSpinArrow();
         ui::SpinButton* arrows = chance(50) ? find::sbTC(w_) : find::sbNTC(w_);
         const bool up = chance(55);
@@ -1141,7 +1142,7 @@ private:
         std::vector<ui::SpinButton*> arrowPairs;
         for (SpinEdit* field : spinEditsShown())
             arrowPairs.push_back(userinput::arrowsOf(field));
-        if (w_->page() == 2) {
+        if (w_->page() == ui::Page::Gear) {
             arrowPairs.push_back(find::sbTC(w_));
             arrowPairs.push_back(find::sbNTC(w_));
         }
@@ -1328,7 +1329,7 @@ private:
     // On the weight page, usually into a corner field entered by a click on its text first.
     void enterCornerMaybe()
     {
-        if (w_->page() != 0 || !chance(50))
+        if (w_->page() != ui::Page::Weight || !chance(50))
             return;
         SpinEdit* field = pickFrom(corners());
         log(QStringLiteral("click into %1").arg(field->objectName()));
@@ -1363,7 +1364,7 @@ private:
     // then their sum typed as a negative value into the fourth, which keeps the focus.
     void typeZeroTotal()
     {
-        if (w_->page() != 0)
+        if (w_->page() != ui::Page::Weight)
             return typeIntoCorner();
         std::vector<SpinEdit*> fields = corners();
         for (std::size_t i = fields.size(); i > 1; --i)
@@ -1484,11 +1485,11 @@ private:
     {
         std::vector<QWidget*> targets;
         switch (w_->page()) {
-        case 2:
+        case ui::Page::Gear:
             targets = {find::eRatio(w_), find::eSpeed(w_), find::eNewRatio(w_),
                        find::eTC(w_),    find::eNTC(w_),   find::Image1(w_)};
             break;
-        case 0:
+        case ui::Page::Weight:
             targets = {find::eFront(w_), find::eLeft(w_), find::eCross(w_), find::eRear(w_),
                        find::eTotal(w_)};
             break;
@@ -1622,7 +1623,7 @@ private:
                    "active window %1, focus %2, main window's focus %3, page %4, ShiftHeld %5")
             .arg(nameOf(QApplication::activeWindow()), nameOf(QApplication::focusWidget()),
                  nameOf(w_->focusWidget()))
-            .arg(w_->page())
+            .arg(ui::IndexOf(w_->page()))
             .arg(w_->shiftHeld());
     }
 
@@ -1809,7 +1810,7 @@ private:
     // Right after the Chart button (or its key) the grid's current cell is the search's answer.
     void checkChartSearch()
     {
-        if (w_->page() != 1)
+        if (w_->page() != ui::Page::Chart)
             return;
         ++chartChecks_;
         calc::ChartCell wanted;
@@ -1896,7 +1897,7 @@ void StormTest::init()
     windows_ = ui::CreateProgramWindows(std::nullopt, {helpFolder_.path()});
     // The pages not shown at start are built when first shown; these tests read them from the
     // start, so they ask for them.
-    for (int page : {0, 1})
+    for (ui::Page page : {ui::Page::Weight, ui::Page::Chart})
         windows_.fGear->notebookPage(page);
     TfGear* window = windows_.fGear.get();
     window->show();

@@ -63,10 +63,4 @@ void SetAccessibleText(QWidget* control, const QString& name, const QString& des
 
 void InstallAccessibility() { QAccessible::installFactory(programInterface); }
 
-void RenewAccessibleInterface(QObject* object)
-{
-    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
-}
-
 }  // namespace ui

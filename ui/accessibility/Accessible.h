@@ -12,7 +12,6 @@
 // reads them.
 #include <QString>
 
-class QObject;
 class QWidget;
 
 namespace ui {
@@ -21,10 +20,5 @@ void SetAccessibleText(QWidget* control, const QString& name, const QString& des
 
 // Safe to call any number of times.
 void InstallAccessibility();
-
-// Qt keeps the interface it made first for an object, even one made while the object was being
-// built (a text written in a constructor raises an event): this lets the next query make it anew,
-// for a control whose kind of interface follows a setting that just changed.
-void RenewAccessibleInterface(QObject* object);
 
 }  // namespace ui

@@ -139,22 +139,6 @@ private:
     int row_;
 };
 
-GridAccessible* tableOf(StringGrid* grid)
-{
-    // Only the program's own table: without it installed the grid is an ordinary scroll area.
-    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
-}
-
-void raise(StringGrid* grid, QAccessible::Event type, int col, int row)
-{
-    const int index = GridAccessible::childIndexOf(col, row);
-    if (index < 0)
-        return;
-    QAccessibleEvent event(grid, type);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace
 
 GridAccessible::GridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
@@ -285,31 +269,5 @@ bool GridAccessible::unselectColumn(int) { return false; }
 // The cells read the grid's texts live and their number never changes, so a new chart leaves
 // nothing to bring up to date.
 void GridAccessible::modelChange(QAccessibleTableModelChangeEvent*) {}
-
-QString CellName(const StringGrid* grid, int col, int row)
-{
-    const QString shown = QString::fromStdString(grid->chart().cell(col, row));
-    qsizetype blanks = 0;
-    while (blanks < shown.size() && shown.at(blanks) == QLatin1Char(' '))
-        ++blanks;
-    return shown.mid(blanks);
-}
-
-void AnnounceCurrentCellMoved(StringGrid* grid, int oldCol, int oldRow)
-{
-    if (!QAccessible::isActive() || tableOf(grid) == nullptr)
-        return;
-    raise(grid, QAccessible::SelectionRemove, oldCol, oldRow);
-    raise(grid, QAccessible::Selection, grid->col(), grid->row());
-    if (grid->hasFocus())
-        raise(grid, QAccessible::Focus, grid->col(), grid->row());
-}
-
-void AnnounceCurrentCellFocused(StringGrid* grid)
-{
-    if (!QAccessible::isActive() || tableOf(grid) == nullptr)
-        return;
-    raise(grid, QAccessible::Focus, grid->col(), grid->row());
-}
 
 }  // namespace ui

@@ -73,13 +73,4 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
 };
 
-// What the grid tells assistive technology (nothing while none is listening): its current cell
-// moved from (oldCol, oldRow), or the grid took the keyboard focus on its current cell.
-void AnnounceCurrentCellMoved(StringGrid* grid, int oldCol, int oldRow);
-void AnnounceCurrentCellFocused(StringGrid* grid);
-
-// The text a cell is named by: the grid's text without its leading blanks.
-//   "   4.00" -> "4.00"    "      9" -> "9"    "" -> ""
-QString CellName(const StringGrid* grid, int col, int row);
-
 }  // namespace ui

@@ -38,9 +38,6 @@ public:
     // the window is first shown.
     void placeOnFirstShow();
 
-    // The frame margins the window was last sized and centred with.
-    QMargins frameUsed() const { return frameUsed_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

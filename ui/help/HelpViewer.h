@@ -62,8 +62,6 @@ public:
     // Whether slices of the last text shown are still to come.
     bool isFilling() const;
 
-    HelpFindBar* findBar() const { return findBar_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -56,7 +56,7 @@ QString StartDirectory()
 }  // namespace
 
 ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
-    : QWidget(parent),
+    : NotebookPage(parent),
       gearInputs_(std::move(gearInputs))
 {
     setObjectName(QStringLiteral("page1"));
@@ -118,6 +118,11 @@ void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 }
 
 QWidget* ChartPage::firstTabStop() const { return sgGear; }
+
+void ChartPage::applyWindowFont(const WindowFontSizes& sizes)
+{
+    setCellFontPixelSize(sizes.unscaled);
+}
 
 void ChartPage::setCellFontPixelSize(int pixels)
 {

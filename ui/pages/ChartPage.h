@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "report/ChartExport.h"
+#include "ui/pages/NotebookPage.h"
 
 class QAction;
 class QMenu;
@@ -31,7 +32,7 @@ namespace ui {
 
 class StringGrid;
 
-class ChartPage : public QWidget {
+class ChartPage final : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -47,11 +48,17 @@ public:
     // ConversionError when newRatioText is not a number, leaving the current cell where it was.
     void locate(const QString& newRatioText, int engineTeeth);
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // The cells keep their design size whatever the window's scale, and so does their text: the
     // window's 10-point font at the screen's resolution alone.
     void setCellFontPixelSize(int pixels);
+    // The cells at the window's unscaled size.
+    void applyWindowFont(const WindowFontSizes& sizes) override;
+    // The grid fills the page, and its cells are not scaled with the window.
+    void relayout(const DesignScale&) override {}
+    // The chart is built once, with the page.
+    void recalculate() override {}
 
     // The chart as it would leave the program now. Throws ConversionError when the gear page's
     // new ratio text is not a number.

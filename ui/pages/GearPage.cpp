@@ -44,7 +44,7 @@ constexpr Caption kCaptions[] = {
 }  // namespace
 
 GearPage::GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent)
-    : QWidget(parent),
+    : NotebookPage(parent),
       shiftHeld_(std::move(shiftHeld))
 {
     setObjectName(QStringLiteral("page2"));

@@ -22,6 +22,7 @@
 #include "calc/Tire.h"
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
+#include "ui/pages/NotebookPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,7 +34,7 @@ class SpinButton;
 class SpinEdit;
 class TireEdit;
 
-class GearPage : public QWidget {
+class GearPage final : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -41,7 +42,7 @@ public:
     GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent = nullptr);
 
     // The whole gear recalculation, as a change of seEG runs it; the window runs it when shown.
-    void recalculate();
+    void recalculate() override;
 
     // What the Chart button searches with.
     QString newRatioText() const;
@@ -50,10 +51,12 @@ public:
     int rpm() const;
     calc::TireCircumference tire() const;
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // Places every control, label and the picture at that scale, as the page was built.
-    void relayout(const DesignScale& scale);
+    void relayout(const DesignScale& scale) override;
+    // The window's font reaches the gear page's controls through the notebook.
+    void applyWindowFont(const WindowFontSizes&) override {}
 
 private:
     void build();

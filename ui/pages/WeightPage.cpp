@@ -58,7 +58,7 @@ void setHint(QWidget* control, const QString& name, const QString& hint)
 
 }  // namespace
 
-WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : QWidget(parent)
+WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : NotebookPage(parent)
 {
     setObjectName(QStringLiteral("page0"));
     build();
@@ -165,6 +165,11 @@ void WeightPage::setHeadingPixelSize(int pixels)
         font.setPixelSize(pixels);
         heading->setFont(font);
     }
+}
+
+void WeightPage::applyWindowFont(const WindowFontSizes& sizes)
+{
+    setHeadingPixelSize(sizes.scaled);
 }
 
 QWidget* WeightPage::firstTabStop() const { return seLFL; }

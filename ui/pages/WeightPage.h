@@ -16,6 +16,7 @@
 
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
+#include "ui/pages/NotebookPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,7 @@ namespace ui {
 class Picture;
 class SpinEdit;
 
-class WeightPage : public QWidget {
+class WeightPage final : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -33,15 +34,17 @@ public:
 
     // The weight recalculation, as a change of a corner field runs it; the window runs it when
     // shown.
-    void recalculate();
+    void recalculate() override;
 
     // The two underlined headings keep their style when the window sets their size.
     void setHeadingPixelSize(int pixels);
+    // The headings at the window's scaled size.
+    void applyWindowFont(const WindowFontSizes& sizes) override;
 
-    QWidget* firstTabStop() const;
+    QWidget* firstTabStop() const override;
 
     // Places every control, label and the picture at that scale, as the page was built.
-    void relayout(const DesignScale& scale);
+    void relayout(const DesignScale& scale) override;
 
 private:
     void build();

@@ -14,7 +14,6 @@
 #include <cstdint>
 
 #include "calc/NumberText.h"
-#include "ui/accessibility/Accessible.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/Palette.h"
@@ -249,8 +248,11 @@ void SpinEdit::setEditorEnabled(bool enabled)
     // Read-only keeps every other way of editing out too: drops, input methods, the selection
     // paste of the middle button, the context menu's Paste and Cut.
     editor_->setReadOnly(!enabled);
-    // The text is read-only or editable to assistive technology too.
-    RenewAccessibleInterface(editor_);
+    // The text is read-only or editable to assistive technology too. Qt keeps the interface it
+    // made first for an object, even one made while the editor was being built, and the kind of
+    // interface the accessibility factory gives follows this setting: the next query makes it anew.
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(editor_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 void SpinEdit::setMaxLength(int length)

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/accessibility/GridAccessible.h"
-
 namespace ui {
 namespace {
 
@@ -27,6 +25,47 @@ const QColor kCellColour(Qt::white);
 const QColor kCellTextColour(Qt::black);
 
 constexpr int kTextInset = 2;
+
+// The child index by which assistive technology knows the grid's cell: its index in the table the
+// accessibility factory gives the grid, or -1 when the grid has no table (none is installed).
+int accessibleCellIndex(StringGrid* grid, int col, int row)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface* table = face != nullptr ? face->tableInterface() : nullptr;
+    if (table == nullptr)
+        return -1;
+    QAccessibleInterface* cell =
+        table->cellAt(row - StringGrid::kRows.fixedCount, col - StringGrid::kColumns.fixedCount);
+    return cell != nullptr ? face->indexOfChild(cell) : -1;
+}
+
+void raiseCellEvent(StringGrid* grid, QAccessible::Event type, int col, int row)
+{
+    const int index = accessibleCellIndex(grid, col, row);
+    if (index < 0)
+        return;
+    QAccessibleEvent event(grid, type);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+// What the grid tells assistive technology (nothing while none is listening): its current cell
+// moved from (oldCol, oldRow), or the grid took the keyboard focus on its current cell.
+void announceCurrentCellMoved(StringGrid* grid, int oldCol, int oldRow)
+{
+    if (!QAccessible::isActive())
+        return;
+    raiseCellEvent(grid, QAccessible::SelectionRemove, oldCol, oldRow);
+    raiseCellEvent(grid, QAccessible::Selection, grid->col(), grid->row());
+    if (grid->hasFocus())
+        raiseCellEvent(grid, QAccessible::Focus, grid->col(), grid->row());
+}
+
+void announceCurrentCellFocused(StringGrid* grid)
+{
+    if (QAccessible::isActive())
+        raiseCellEvent(grid, QAccessible::Focus, grid->col(), grid->row());
+}
 
 int extentOf(const GridAxis& axis, int index)
 {
@@ -147,7 +186,7 @@ void StringGrid::setRowAndCol(int row, int col)
     setCol(col);
     announceMoves_ = true;
     if (col_ != oldCol || row_ != oldRow)
-        AnnounceCurrentCellMoved(this, oldCol, oldRow);
+        announceCurrentCellMoved(this, oldCol, oldRow);
 }
 
 int StringGrid::lastVisibleCol() const
@@ -181,7 +220,7 @@ void StringGrid::moveCurrent(int col, int row)
                kRows.firstShownFor(row_, topRow_, viewport()->height()));
     viewport()->update();
     if (announceMoves_ && (col_ != oldCol || row_ != oldRow))
-        AnnounceCurrentCellMoved(this, oldCol, oldRow);
+        announceCurrentCellMoved(this, oldCol, oldRow);
 }
 
 void StringGrid::setTopLeft(int leftCol, int topRow)
@@ -335,7 +374,7 @@ void StringGrid::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-    AnnounceCurrentCellFocused(this);
+    announceCurrentCellFocused(this);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event)
@@ -430,6 +469,15 @@ void StringGrid::paintFocusRect(QPainter& painter, const QRect& cell) const
         }
     }
     painter.restore();
+}
+
+QString CellName(const StringGrid* grid, int col, int row)
+{
+    const QString shown = QString::fromStdString(grid->chart().cell(col, row));
+    qsizetype blanks = 0;
+    while (blanks < shown.size() && shown.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    return shown.mid(blanks);
 }
 
 }  // namespace ui

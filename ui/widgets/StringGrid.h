@@ -27,6 +27,8 @@
 // (GridAccessible), and every move of the current cell is announced.
 #include <QAbstractScrollArea>
 
+#include <QString>
+
 #include "calc/Chart.h"
 
 namespace ui {
@@ -154,5 +156,9 @@ private:
     bool syncingScrollBars_ = false;
     bool announceMoves_ = true;
 };
+
+// The text a cell is named by: the grid's text without its leading blanks.
+//   "   4.00" -> "4.00"    "      9" -> "9"    "" -> ""
+QString CellName(const StringGrid* grid, int col, int row);
 
 }  // namespace ui

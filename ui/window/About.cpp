@@ -14,7 +14,6 @@
 #include "ui/design/PictureStore.h"
 #include "ui/design/WindowPlacement.h"
 #include "ui/widgets/Picture.h"
-#include "ui/window/Startup.h"
 
 namespace ui {
 

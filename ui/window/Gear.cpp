@@ -11,9 +11,6 @@
 #include <QThread>
 #include <QWindow>
 
-#include <algorithm>
-#include <cstdint>
-
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
@@ -27,17 +24,11 @@
 #include "ui/window/About.h"
 #include "ui/window/HintController.h"
 #include "ui/window/KeyPreview.h"
-#include "ui/window/Startup.h"
 
 namespace ui {
 namespace {
 
-// The layout was made on an 800 x 600 screen.
-constexpr int kDesignScreenWidth = 800;
-constexpr int kDesignScreenHeight = 600;
-
-constexpr int kDesignClientWidth = 462;
-constexpr int kDesignClientHeight = 341;
+constexpr QSize kDesignClient{462, 341};
 constexpr int kDesignToolbarHeight = 27;
 constexpr int kWindowFontPoints = 10;
 
@@ -46,10 +37,6 @@ constexpr int kDesignButtonHeight = 25;
 constexpr int kDesignButtonTop = 1;
 constexpr int kDesignButtonFontPixels = 15;
 constexpr int kDesignGlyphSize = 16;
-
-constexpr int kWeightPage = 0;
-constexpr int kChartPage = 1;
-constexpr int kGearPage = 2;
 
 QFont withPixelSize(QFont font, int pixels)
 {
@@ -71,13 +58,64 @@ ScreenPixels screenFor(std::optional<QSize> screenSize)
 
 }  // namespace
 
+struct TfGear::ToolbarButton {
+    SpeedButton* TfGear::*member;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* glyph;
+    // The button's keyboard stand-in; 0 for none.
+    int functionKey;
+    void (TfGear::*handler)();
+};
+
+// Left to right, each kDesignButtonWidth from the last. The function keys: F1 for Help, as
+// everywhere, then F2 to F5 for the buttons from Gear on, in the toolbar's order. Exit has none:
+// closing the window does that.
+const TfGear::ToolbarButton TfGear::kToolbar[] = {
+    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit", 0,
+     &TfGear::SpeedButton1Click},
+    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear", Qt::Key_F2,
+     &TfGear::sbDataClick},
+    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart", Qt::Key_F3,
+     &TfGear::sbChartClick},
+    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage", "glyph-weight",
+     Qt::Key_F4, &TfGear::About1Click},
+    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help", Qt::Key_F1,
+     &TfGear::SpeedButton2Click},
+    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about", Qt::Key_F5,
+     &TfGear::spHelpClick},
+};
+
+// A page of the notebook and the factory that builds it; the toolbar button (and so the function
+// key) that shows it is the one whose handler names the page.
+struct TfGear::PageRow {
+    Page page;
+    NotebookPage* (TfGear::*make)();
+};
+
+// In the notebook's order.
+const TfGear::PageRow TfGear::kPages[] = {
+    {Page::Weight, &TfGear::makeWeightPage},
+    {Page::Chart, &TfGear::makeChartPage},
+    {Page::Gear, &TfGear::makeGearPage},
+};
+
+const TfGear::PageRow& TfGear::rowOf(Page page)
+{
+    for (const PageRow& row : kPages) {
+        if (row.page == page)
+            return row;
+    }
+    Q_UNREACHABLE();
+}
+
 TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      screen_(screenFor(screenSize)),
-      baseScale_(DesignScale::forScreen(screen_)),
-      scale_(baseScale_.withLayoutFactor(layoutFactorFor(QMargins()))),
+      rule_(screenFor(screenSize), kDesignClient),
+      scale_(rule_.baseScale().withLayoutFactor(rule_.layoutFactor(QMargins()))),
       help_(this, std::move(helpSearchPath)),
       placement_(new WindowPlacement(this))
 {
@@ -94,20 +132,18 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
         DesignFont(QStringLiteral("arial"), scale_.pointsToPixels(kWindowFontPoints));
     setFont(windowFont);
 
-    setFixedSize(designClient());
+    setFixedSize(rule_.designClient());
 
-    // The window as designed: the toolbar first, then the notebook and its pages. The weight and
-    // chart pages wait in empty places until they are first shown.
+    // The window as designed: the toolbar first, then the notebook and its pages. Every page waits
+    // in an empty place until it is built; the gear page, shown at start, is built now.
     buildToolbar();
     nbKart = new QStackedWidget(this);
     nbKart->setObjectName(QStringLiteral("nbKart"));
     nbKart->setFrameShape(QFrame::NoFrame);
     nbKart->setFont(windowFont);
-    nbKart->insertWidget(kWeightPage, new QWidget(nbKart));
-    nbKart->insertWidget(kChartPage, new QWidget(nbKart));
-    gearPage_ = new GearPage(
-        scale_, [this] { return shiftHeld_; }, nbKart);
-    nbKart->insertWidget(kGearPage, gearPage_);
+    for (const PageRow& row : kPages)
+        nbKart->insertWidget(IndexOf(row.page), new QWidget(nbKart));
+    notebookPage(Page::Gear);
     layOutToolbar();
     alignControls();
 
@@ -130,56 +166,15 @@ TfGear::~TfGear()
     aboutBox_.reset();
 }
 
-int TfGear::page() const { return nbKart->currentIndex(); }
+Page TfGear::page() const { return static_cast<Page>(nbKart->currentIndex()); }
+
+int TfGear::pageIndex() const { return nbKart->currentIndex(); }
 
 TAboutBox* TfGear::aboutBox()
 {
     if (!aboutBox_)
         aboutBox_ = std::make_unique<TAboutBox>();
     return aboutBox_.get();
-}
-
-QWidget* TfGear::notebookPage(int index)
-{
-    switch (index) {
-    case kWeightPage: return weightPage();
-    case kChartPage: return chartPage();
-    case kGearPage: return gearPage_;
-    default: return nullptr;
-    }
-}
-
-WeightPage* TfGear::weightPage()
-{
-    if (!weightPage_) {
-        weightPage_ = new WeightPage(scale_, nbKart);
-        weightPage_->setHeadingPixelSize(scale_.pointsToPixels(kWindowFontPoints));
-        insertPage(kWeightPage, weightPage_);
-        // What FormShow would have written there, had the page been built then.
-        if (isVisible())
-            RunHandler([this] { weightPage_->recalculate(); });
-    }
-    return weightPage_;
-}
-
-ChartPage* TfGear::chartPage()
-{
-    if (!chartPage_) {
-        // What the chart leaves the program with: the Chart button's inputs for its mark, and the
-        // RPM and tire the gear page's speed is worked out at for its speeds.
-        chartPage_ = new ChartPage(
-            [this] {
-                report::ChartInputs inputs;
-                inputs.mark = report::ChartMark{gearPage_->newRatioText().toStdString(),
-                                                gearPage_->engineTeeth()};
-                inputs.speeds = report::ChartSpeeds{gearPage_->rpm(), gearPage_->tire()};
-                return inputs;
-            },
-            nbKart);
-        chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
-        insertPage(kChartPage, chartPage_);
-    }
-    return chartPage_;
 }
 
 void TfGear::insertPage(int index, QWidget* page)
@@ -192,41 +187,54 @@ void TfGear::insertPage(int index, QWidget* page)
     nbKart->setCurrentWidget(shown == placeholder ? page : shown);
 }
 
-struct TfGear::ToolbarButton {
-    SpeedButton* TfGear::*member;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* glyph;
-    void (TfGear::*handler)();
-};
+NotebookPage* TfGear::notebookPage(Page page)
+{
+    NotebookPage*& built = pages_.at(IndexOf(page));
+    if (!built) {
+        NotebookPage* made = (this->*rowOf(page).make)();
+        built = made;
+        made->applyWindowFont(windowFontSizes());
+        insertPage(IndexOf(page), made);
+        // What FormShow would have written there, had the page been built then.
+        if (isVisible())
+            RunHandler([made] { made->recalculate(); });
+    }
+    return built;
+}
 
-// Left to right, each kDesignButtonWidth from the last.
-const TfGear::ToolbarButton TfGear::kToolbar[] = {
-    {&TfGear::SpeedButton1, "SpeedButton1", "Exit", "Exit Program", "glyph-exit",
-     &TfGear::SpeedButton1Click},
-    {&TfGear::sbData, "sbData", "Gear", "Calculate Gear Ratio", "glyph-gear", &TfGear::sbDataClick},
-    {&TfGear::sbChart, "sbChart", "Chart", "Display Gear Chart", "glyph-chart",
-     &TfGear::sbChartClick},
-    {&TfGear::SpeedButton4, "SpeedButton4", "Weight", "Calculate Weight Percentage", "glyph-weight",
-     &TfGear::About1Click},
-    {&TfGear::SpeedButton2, "SpeedButton2", "Help", "Display Help ", "glyph-help",
-     &TfGear::SpeedButton2Click},
-    {&TfGear::spHelp, "spHelp", "About", "Display About Box", "glyph-about", &TfGear::spHelpClick},
-};
+NotebookPage* TfGear::makeWeightPage() { return new WeightPage(scale_, nbKart); }
 
-// The toolbar's keyboard stand-ins: F1 for Help, as everywhere, then F2 to F5 for the buttons from
-// Gear on, in the toolbar's order. Exit has none: closing the window does that.
-struct TfGear::FunctionKey {
-    int key;
-    void (TfGear::*handler)();
-};
+NotebookPage* TfGear::makeChartPage()
+{
+    // What the chart leaves the program with: the Chart button's inputs for its mark, and the RPM
+    // and tire the gear page's speed is worked out at for its speeds.
+    return new ChartPage(
+        [this] {
+            GearPage* gear = gearPage();
+            report::ChartInputs inputs;
+            inputs.mark =
+                report::ChartMark{gear->newRatioText().toStdString(), gear->engineTeeth()};
+            inputs.speeds = report::ChartSpeeds{gear->rpm(), gear->tire()};
+            return inputs;
+        },
+        nbKart);
+}
 
-const TfGear::FunctionKey TfGear::kFunctionKeys[] = {
-    {Qt::Key_F1, &TfGear::SpeedButton2Click}, {Qt::Key_F2, &TfGear::sbDataClick},
-    {Qt::Key_F3, &TfGear::sbChartClick},      {Qt::Key_F4, &TfGear::About1Click},
-    {Qt::Key_F5, &TfGear::spHelpClick},
-};
+NotebookPage* TfGear::makeGearPage()
+{
+    return new GearPage(
+        scale_, [this] { return shiftHeld_; }, nbKart);
+}
+
+ChartPage* TfGear::chartPage() { return static_cast<ChartPage*>(notebookPage(Page::Chart)); }
+
+GearPage* TfGear::gearPage() { return static_cast<GearPage*>(notebookPage(Page::Gear)); }
+
+WindowFontSizes TfGear::windowFontSizes() const
+{
+    return {scale_.pointsToPixels(kWindowFontPoints),
+            rule_.baseScale().pointsToPixels(kWindowFontPoints)};
+}
 
 void TfGear::buildToolbar()
 {
@@ -261,46 +269,16 @@ void TfGear::layOutToolbar()
     }
 }
 
-QSize TfGear::designClient() const
-{
-    return {baseScale_(kDesignClientWidth), baseScale_(kDesignClientHeight)};
-}
-
-QSize TfGear::ruleClient(const QMargins& frame) const
-{
-    // The design's 32-bit integer arithmetic, on device pixels, the frame included.
-    const QSize outer = baseScale_.toDevice(designClient().grownBy(frame));
-    const std::int32_t outerHeight =
-        std::int32_t{outer.height()} * screen_.size.height() / kDesignScreenHeight;
-    const std::int32_t outerWidth =
-        std::int32_t{outer.width()} * screen_.size.width() / kDesignScreenWidth;
-    return baseScale_.toLogical(QSize(outerWidth, outerHeight)).shrunkBy(frame);
-}
-
-double TfGear::layoutFactorFor(const QMargins& frame) const
-{
-    if (screen_.size.width() == kDesignScreenWidth)
-        return 1;
-    // The factor that fits the design's screen into this one, no larger than what fits the
-    // design's client area into the one the rule gives: a frame that does not grow with the
-    // screen takes its share of a smaller window.
-    const QSize design = baseScale_.toDevice(designClient());
-    const QSize client = baseScale_.toDevice(ruleClient(frame));
-    return std::min({double(screen_.size.width()) / kDesignScreenWidth,
-                     double(screen_.size.height()) / kDesignScreenHeight,
-                     double(client.width()) / design.width(),
-                     double(client.height()) / design.height()});
-}
-
 void TfGear::relayout(double layoutFactor)
 {
     if (layoutFactor == scale_.layoutFactor())
         return;
-    scale_ = baseScale_.withLayoutFactor(layoutFactor);
+    scale_ = rule_.baseScale().withLayoutFactor(layoutFactor);
     layOutToolbar();
-    if (weightPage_)
-        weightPage_->relayout(scale_);
-    gearPage_->relayout(scale_);
+    for (NotebookPage* page : pages_) {
+        if (page)
+            page->relayout(scale_);
+    }
     applyWindowFonts();
     alignControls();
 }
@@ -327,10 +305,10 @@ void TfGear::FormCreate()
     // a window manager may tell the frame only once the window is shown, and the rule then runs
     // again with it (WindowPlacement). Only the aligned controls follow the new size; the rest
     // were laid out for it with the layout factor.
-    if (screen_.size.width() != kDesignScreenWidth) {
+    if (rule_.applies()) {
         placement_->setSizeRule([this](const QMargins& frame) {
-            relayout(layoutFactorFor(frame));
-            return ruleClient(frame);
+            relayout(rule_.layoutFactor(frame));
+            return rule_.client(frame);
         });
     }
 
@@ -340,7 +318,7 @@ void TfGear::FormCreate()
     // 5 and 6. The chart page has built the gear chart into sgGear, which fills the page.
 
     // 7.
-    showPage(kGearPage);
+    showPage(Page::Gear);
 }
 
 void TfGear::applyWindowFonts()
@@ -357,20 +335,20 @@ void TfGear::applyWindowFonts()
             (*child)->setFont(withPixelSize((*child)->font(), tenPoints));
     }
 
-    // 4. The weight page's two underlined headings, keeping their style.
-    if (weightPage_)
-        weightPage_->setHeadingPixelSize(tenPoints);
-
-    // The grid's cells are not scaled with the window, nor is their text.
-    if (chartPage_)
-        chartPage_->setCellFontPixelSize(baseScale_.pointsToPixels(kWindowFontPoints));
+    // 4. The weight page's two underlined headings, keeping their style; the chart's cells, which
+    // are not scaled with the window, nor is their text.
+    for (NotebookPage* page : pages_) {
+        if (page)
+            page->applyWindowFont(windowFontSizes());
+    }
 }
 
 void TfGear::FormShow()
 {
-    if (weightPage_)
-        weightPage_->recalculate();
-    gearPage_->recalculate();
+    for (NotebookPage* page : pages_) {
+        if (page)
+            page->recalculate();
+    }
 }
 
 void TfGear::FormKeyDown(Qt::KeyboardModifiers modifiers)
@@ -383,15 +361,15 @@ void TfGear::FormKeyUp() { shiftHeld_ = false; }
 
 void TfGear::SpeedButton1Click() { close(); }
 
-void TfGear::sbDataClick() { showPage(kGearPage); }
+void TfGear::sbDataClick() { showPage(Page::Gear); }
 
 void TfGear::sbChartClick()
 {
-    showPage(kChartPage);
-    chartPage()->locate(gearPage_->newRatioText(), gearPage_->engineTeeth());
+    showPage(Page::Chart);
+    chartPage()->locate(gearPage()->newRatioText(), gearPage()->engineTeeth());
 }
 
-void TfGear::About1Click() { showPage(kWeightPage); }
+void TfGear::About1Click() { showPage(Page::Weight); }
 
 void TfGear::SpeedButton2Click()
 {
@@ -401,21 +379,12 @@ void TfGear::SpeedButton2Click()
 
 void TfGear::spHelpClick() { BringToFront(aboutBox()); }
 
-QWidget* TfGear::firstTabStop(int index)
+void TfGear::showPage(Page page)
 {
-    switch (index) {
-    case kWeightPage: return weightPage()->firstTabStop();
-    case kChartPage: return chartPage()->firstTabStop();
-    case kGearPage: return gearPage_->firstTabStop();
-    default: return nullptr;
-    }
-}
-
-void TfGear::showPage(int index)
-{
+    const int index = IndexOf(page);
     if (index == nbKart->currentIndex())
         return;
-    notebookPage(index);
+    NotebookPage* shown = notebookPage(page);
     QWidget* focused = focusWidget();
     const bool focusInNotebook = focused && nbKart->isAncestorOf(focused);
     // Let the focus leave its control before its page goes, so that it goes straight to the new
@@ -424,7 +393,7 @@ void TfGear::showPage(int index)
         focused->clearFocus();
     nbKart->setCurrentIndex(index);
     if (focusInNotebook) {
-        if (QWidget* stop = firstTabStop(index))
+        if (QWidget* stop = shown->firstTabStop())
             stop->setFocus(Qt::TabFocusReason);
     }
 }
@@ -434,8 +403,8 @@ void TfGear::keyPressEvent(QKeyEvent* event)
     if ((event->modifiers()
          & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         == Qt::NoModifier) {
-        for (const FunctionKey& entry : kFunctionKeys) {
-            if (event->key() == entry.key) {
+        for (const ToolbarButton& entry : kToolbar) {
+            if (entry.functionKey != 0 && event->key() == entry.functionKey) {
                 event->accept();
                 RunHandler([this, &entry] { (this->*entry.handler)(); });
                 return;
@@ -459,7 +428,7 @@ void TfGear::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
         activated_ = true;
-        if (QWidget* stop = firstTabStop(page()))
+        if (QWidget* stop = notebookPage(page())->firstTabStop())
             stop->setFocus(Qt::ActiveWindowFocusReason);
     }
     QWidget::changeEvent(event);

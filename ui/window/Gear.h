@@ -18,11 +18,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 #include "ui/design/DesignScale.h"
+#include "ui/design/ScreenRule.h"
 #include "ui/help/HelpViewer.h"
+#include "ui/pages/NotebookPage.h"
+#include "ui/window/Page.h"
 
 class QStackedWidget;
 
@@ -31,9 +35,9 @@ namespace ui {
 class ChartPage;
 class GearPage;
 class KeyPreview;
+class NotebookPage;
 class SpeedButton;
 class TAboutBox;
-class WeightPage;
 class WindowPlacement;
 
 class TfGear : public QWidget {
@@ -41,7 +45,7 @@ class TfGear : public QWidget {
     // True after a key-down with exactly Shift held, false after any key-up (FormKeyDown,
     // FormKeyUp). The tire spin buttons read it.
     Q_PROPERTY(bool ShiftHeld READ shiftHeld)
-    Q_PROPERTY(int page READ page)
+    Q_PROPERTY(int page READ pageIndex)
     Q_PROPERTY(QString helpFile READ helpFile)
     Q_PROPERTY(bool mainWindow READ isMainWindow)
 
@@ -54,7 +58,7 @@ public:
     ~TfGear() override;
 
     bool shiftHeld() const { return shiftHeld_; }
-    int page() const;
+    Page page() const;
     QString helpFile() const { return help_.file(); }
 
     // The scale every control, label, font and picture the design places is laid out with: the
@@ -67,9 +71,9 @@ public:
     // as the window.
     TAboutBox* aboutBox();
 
-    // A page of the notebook, 0 weight, 1 chart, 2 gear. The weight and chart pages are built
-    // when first shown or asked for here; the gear page, shown at start, with the window.
-    QWidget* notebookPage(int index);
+    // A page of the notebook. The weight and chart pages are built when first shown or asked for
+    // here; the gear page, shown at start, with the window.
+    NotebookPage* notebookPage(Page page);
 
     // Closing the main window ends the program; start-up makes fGear the main window.
     bool isMainWindow() const { return mainWindow_; }
@@ -90,9 +94,9 @@ protected:
 
 private:
     struct ToolbarButton;
-    struct FunctionKey;
+    struct PageRow;
     static const ToolbarButton kToolbar[];
-    static const FunctionKey kFunctionKeys[];
+    static const PageRow kPages[];
 
     // Toolbar handlers.
     void SpeedButton1Click();  // Exit: closes the window, which ends the program
@@ -102,32 +106,30 @@ private:
     void SpeedButton2Click();  // opens the help file at its contents
     void spHelpClick();        // shows the About box
 
-    WeightPage* weightPage();
+    int pageIndex() const;
+    static const PageRow& rowOf(Page page);
+    // The factories of the page table: each page as the window hands it what it needs.
+    NotebookPage* makeWeightPage();
+    NotebookPage* makeChartPage();
+    NotebookPage* makeGearPage();
     ChartPage* chartPage();
+    GearPage* gearPage();
+    // The window's 10-point font for the pages at the current scale.
+    WindowFontSizes windowFontSizes() const;
     // Puts a page built late in the placeholder's stead, keeping the page shown.
     void insertPage(int index, QWidget* page);
     void buildToolbar();
     void layOutToolbar();
     void connectToolbar();
-    // The client area at the screen's resolution, before the size rule.
-    QSize designClient() const;
-    // The client area the size rule gives with a frame of those margins.
-    QSize ruleClient(const QMargins& frame) const;
-    // The uniform layout factor for the window the rule gives with that frame.
-    double layoutFactorFor(const QMargins& frame) const;
     // Lays the window out again at another layout factor: the rule ran with a new frame.
     void relayout(double layoutFactor);
     // FormCreate's font steps at the current scale.
     void applyWindowFonts();
-    void showPage(int index);
-    // The first tab stop of a notebook page: seLFL, sgGear or seEG.
-    QWidget* firstTabStop(int index);
+    void showPage(Page page);
     // The toolbar keeps the full width of the client area and the notebook fills the rest.
     void alignControls();
 
-    ScreenPixels screen_;
-    // The screen's resolution alone: the client area before the size rule.
-    DesignScale baseScale_;
+    ScreenRule rule_;
     DesignScale scale_;
     bool shiftHeld_ = false;
     bool mainWindow_ = false;
@@ -145,9 +147,8 @@ private:
     SpeedButton* SpeedButton2 = nullptr;
     SpeedButton* spHelp = nullptr;
     QStackedWidget* nbKart = nullptr;
-    WeightPage* weightPage_ = nullptr;
-    ChartPage* chartPage_ = nullptr;
-    GearPage* gearPage_ = nullptr;
+    // The pages built so far, by notebook index.
+    std::array<NotebookPage*, kPageCount> pages_{};
 };
 
 }  // namespace ui
