@@ -45,7 +45,14 @@ constexpr int kDefaultCount = 10;
 
 [[noreturn]] void Fail(std::string message) { throw OptionError(std::move(message)); }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Built by appending: GCC 12 at -O3 warns (-Wrestrict) on "'" + std::string&&.
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
 
 enum class Format { Text, Json, Csv };
 
