@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/Chart.h"
+#include "cli/BookCommand.h"
 #include "calc/GearRatio.h"
 #include "calc/InputRanges.h"
 #include "calc/NumberText.h"
@@ -434,6 +435,8 @@ std::optional<int> Run(std::span<const std::string_view> args, char regionalDeci
 {
     if (AsksForWindow(args))
         return std::nullopt;
+    if (args[0] == "book")
+        return RunBook(args.subspan(1), out, err);
     std::string results;
     try {
         results = Results(args, regionalDecimalMark);

@@ -24,7 +24,8 @@ inline void startWithImperialUnits()
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setOrganizationName(QStringLiteral("pitwise-tests"));
     QApplication::setApplicationName(QStringLiteral("planner"));
-    QSettings().remove(QStringLiteral("planner/units"));
+    QSettings(QSettings::UserScope, QStringLiteral("Pitwise"), QStringLiteral("Pitwise"))
+        .remove(QStringLiteral("planner/units"));
     calc::SetDecimalMark('.');
 }
 

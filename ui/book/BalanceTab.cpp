@@ -133,10 +133,11 @@ void BalanceTab::build()
     auto* right = new QVBoxLayout;
     right->addLayout(results);
     right->addWidget(status_);
-    auto* columns = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
     columns->addLayout(inputs);
     columns->addLayout(right);
     columns->addWidget(kart_, 1);
+    LayOutScrolling(this, columns);
 }
 
 void BalanceTab::followMainWindow()

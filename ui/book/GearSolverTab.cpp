@@ -147,9 +147,10 @@ void GearSolverTab::build()
     answer->addWidget(table_, 1);
     answer->addLayout(applyRow);
     answer->addWidget(chart_, 1);
-    auto* columns = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
     columns->addLayout(inputs);
     columns->addLayout(answer, 1);
+    LayOutScrolling(this, columns);
 
     setTabOrder(count_, requiredRatio_.field);
     setTabOrder(requiredRatio_.field, currentPair_.field);

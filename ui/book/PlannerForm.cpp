@@ -3,6 +3,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "ui/book/FollowedSpinBox.h"
 #include "ui/widgets/ReadOnlyEdit.h"
@@ -29,6 +31,22 @@ QLabel* Caption(const QString& caption, QWidget* buddy, QWidget* owner)
 }
 
 }  // namespace
+
+void LayOutScrolling(QWidget* tab, QLayout* contents)
+{
+    auto* scroll = new QScrollArea(tab);
+    scroll->setObjectName(QStringLiteral("plannerScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the fields; the scroll area follows the focus by itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* inner = new QWidget(scroll);
+    inner->setLayout(contents);
+    scroll->setWidget(inner);
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
 
 void ResultLine::show(const QString& text, const QString& unitText) const
 {

@@ -8,6 +8,7 @@
 #include "ui/book/MeasureField.h"
 
 class QFormLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -27,6 +28,10 @@ struct ResultLine {
     // result has no unit.
     void show(const QString& text, const QString& unitText = {}) const;
 };
+
+// Lays the tab's contents out in a scroll area filling the tab, so that the set-up book window can
+// be made as small as the racer likes (a laptop in the awning) and the tab scrolls.
+void LayOutScrolling(QWidget* tab, QLayout* contents);
 
 class PlannerForm {
 public:

@@ -126,9 +126,10 @@ void RolloutChainTab::build()
     right->addLayout(results);
     right->addWidget(status_);
     right->addStretch(1);
-    auto* columns = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
     columns->addLayout(inputs);
     columns->addLayout(right, 1);
+    LayOutScrolling(this, columns);
 }
 
 void RolloutChainTab::followMainWindow()

@@ -9,11 +9,17 @@ const QString kSettingsKey = QStringLiteral("planner/units");
 const QString kMetricValue = QStringLiteral("metric");
 const QString kImperialValue = QStringLiteral("imperial");
 
+// The program's settings, where the set-up book window keeps its own.
+QSettings ProgramSettings()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Pitwise"), QStringLiteral("Pitwise"));
+}
+
 }  // namespace
 
 UnitChoice::UnitChoice(QObject* parent) : QObject(parent)
 {
-    const QString remembered = QSettings().value(kSettingsKey, kImperialValue).toString();
+    const QString remembered = ProgramSettings().value(kSettingsKey, kImperialValue).toString();
     system_ = remembered == kMetricValue ? UnitSystem::Metric : UnitSystem::Imperial;
 }
 
@@ -29,8 +35,8 @@ void UnitChoice::setSystem(UnitSystem system)
     if (system == system_)
         return;
     system_ = system;
-    QSettings().setValue(kSettingsKey,
-                         system == UnitSystem::Metric ? kMetricValue : kImperialValue);
+    ProgramSettings().setValue(kSettingsKey,
+                               system == UnitSystem::Metric ? kMetricValue : kImperialValue);
     emit systemChanged(system);
 }
 

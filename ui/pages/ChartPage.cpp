@@ -119,6 +119,12 @@ void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 
 QWidget* ChartPage::firstTabStop() const { return sgGear; }
 
+void ChartPage::addContextAction(QAction* action)
+{
+    menu_->addSeparator();
+    menu_->addAction(action);
+}
+
 void ChartPage::applyWindowFont(const WindowFontSizes& sizes)
 {
     setCellFontPixelSize(sizes.unscaled);

@@ -48,6 +48,9 @@ public:
     // ConversionError when newRatioText is not a number, leaving the current cell where it was.
     void locate(const QString& newRatioText, int engineTeeth);
 
+    // An entry at the end of the grid's menu, below the chart's own.
+    void addContextAction(QAction* action);
+
     QWidget* firstTabStop() const override;
 
     // The cells keep their design size whatever the window's scale, and so does their text: the

@@ -1,5 +1,6 @@
 #include "ui/pages/GearPage.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 #include <string>
@@ -162,6 +163,11 @@ void GearPage::connectHandlers()
         ConnectHandler(field, &TireEdit::downKeyPressed, this,
                        [this, button] { sbTCDownClick(button); });
     }
+    // After the handlers, so that whoever listens sees the results already recalculated.
+    for (SpinEdit* field : {seEG, seAG, seRPM})
+        connect(field, &SpinEdit::changed, this, &GearPage::inputsChanged);
+    for (TireEdit* field : {eTC, eNTC})
+        connect(field, &TireEdit::changed, this, &GearPage::inputsChanged);
     ConnectHandler(seRPM, &SpinEdit::keyDown, this, &GearPage::seRPMKeyDown);
     ConnectHandler(seRPM, &SpinEdit::keyUp, this, &GearPage::seRPMKeyUp);
 }
@@ -173,6 +179,35 @@ int GearPage::engineTeeth() const { return seEG->value(); }
 int GearPage::rpm() const { return seRPM->value(); }
 
 calc::TireCircumference GearPage::tire() const { return eTC->circumference(); }
+
+int GearPage::axleTeeth() const { return seAG->value(); }
+
+calc::TireCircumference GearPage::newTire() const { return eNTC->circumference(); }
+
+void GearPage::setSprockets(int engineTeeth, int axleTeeth)
+{
+    seEG->setValue(engineTeeth);
+    seAG->setValue(axleTeeth);
+}
+
+void GearPage::setRpm(int rpm) { seRPM->setValue(rpm); }
+
+void GearPage::setTires(const calc::TireCircumference& tire, const calc::TireCircumference& newTire)
+{
+    // As a step writes them: the index first, so that the recalculation the text raises sees both.
+    const std::pair<TireEdit*, const calc::TireCircumference*> fields[] = {{eTC, &tire},
+                                                                           {eNTC, &newTire}};
+    for (const auto& [field, value] : fields) {
+        field->setTag(value->index);
+        WriteText(field, QString::fromStdString(value->text));
+    }
+}
+
+void GearPage::addContextAction(QAction* action)
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(action);
+}
 
 QWidget* GearPage::firstTabStop() const { return seEG; }
 

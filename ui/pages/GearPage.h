@@ -24,6 +24,7 @@
 #include "ui/design/DesignScale.h"
 #include "ui/pages/NotebookPage.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -50,6 +51,17 @@ public:
     // What the chart's speed tables are worked out at: the engine speed and the tire.
     int rpm() const;
     calc::TireCircumference tire() const;
+    int axleTeeth() const;
+    calc::TireCircumference newTire() const;
+
+    // Puts inputs into the controls as the user's steps would, through the same change handlers,
+    // so that every result recalculates. The caller keeps the values within the controls' limits.
+    void setSprockets(int engineTeeth, int axleTeeth);
+    void setRpm(int rpm);
+    void setTires(const calc::TireCircumference& tire, const calc::TireCircumference& newTire);
+
+    // An entry of the page's own context menu, which the page shows on a right click.
+    void addContextAction(QAction* action);
 
     QWidget* firstTabStop() const override;
 
@@ -57,6 +69,10 @@ public:
     void relayout(const DesignScale& scale) override;
     // The window's font reaches the gear page's controls through the notebook.
     void applyWindowFont(const WindowFontSizes&) override {}
+
+signals:
+    // An input changed, by the user or the program, after its recalculation.
+    void inputsChanged();
 
 private:
     void build();

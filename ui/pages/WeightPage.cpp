@@ -1,5 +1,6 @@
 #include "ui/pages/WeightPage.h"
 
+#include <QAction>
 #include <QFont>
 #include <QLineEdit>
 
@@ -154,6 +155,8 @@ void WeightPage::connectHandlers()
                            seLFLKeyDown(field, modifiers);
                        });
         ConnectHandler(field, &SpinEdit::keyUp, this, [this, field] { seLFLKeyUp(field); });
+        // After the handlers, so that whoever listens sees the results already recalculated.
+        connect(field, &SpinEdit::changed, this, &WeightPage::inputsChanged);
     }
 }
 
@@ -173,6 +176,24 @@ void WeightPage::applyWindowFont(const WindowFontSizes& sizes)
 }
 
 QWidget* WeightPage::firstTabStop() const { return seLFL; }
+
+std::array<int, 4> WeightPage::corners() const
+{
+    return {seLFL->value(), seRF->value(), seLR->value(), seRR->value()};
+}
+
+void WeightPage::setCorners(const std::array<int, 4>& weights)
+{
+    const std::array<SpinEdit*, 4> fields = {seLFL, seRF, seLR, seRR};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setValue(weights[i]);
+}
+
+void WeightPage::addContextAction(QAction* action)
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(action);
+}
 
 void WeightPage::relayout(const DesignScale& scale) { layout_.apply(scale); }
 

@@ -14,10 +14,13 @@
 // Controls are found by their objectName, as the design names them.
 #include <QWidget>
 
+#include <array>
+
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/NotebookPage.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 
@@ -41,10 +44,23 @@ public:
     // The headings at the window's scaled size.
     void applyWindowFont(const WindowFontSizes& sizes) override;
 
+    // The corner weights, left front, right front, left rear, right rear.
+    std::array<int, 4> corners() const;
+    // Writes them into the corner fields, whose change handler recalculates as the user's typing
+    // does. The caller keeps them within the fields' limits.
+    void setCorners(const std::array<int, 4>& weights);
+
+    // An entry of the page's own context menu, which the page shows on a right click.
+    void addContextAction(QAction* action);
+
     QWidget* firstTabStop() const override;
 
     // Places every control, label and the picture at that scale, as the page was built.
     void relayout(const DesignScale& scale) override;
+
+signals:
+    // A corner weight changed, by the user or the program, after its recalculation.
+    void inputsChanged();
 
 private:
     void build();

@@ -1,5 +1,6 @@
 #include "ui/window/Gear.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include "ui/book/BookWindow.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
@@ -24,6 +26,7 @@
 #include "ui/window/About.h"
 #include "ui/window/HintController.h"
 #include "ui/window/KeyPreview.h"
+#include "ui/window/PagesLink.h"
 
 namespace ui {
 namespace {
@@ -143,6 +146,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
     nbKart->setFont(windowFont);
     for (const PageRow& row : kPages)
         nbKart->insertWidget(IndexOf(row.page), new QWidget(nbKart));
+    setupBookAction_ = new QAction(QStringLiteral("Set-up book (F6)"), this);
     notebookPage(Page::Gear);
     layOutToolbar();
     alignControls();
@@ -151,6 +155,7 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
 
     // Only now, so that nothing is raised while the window is built.
     connectToolbar();
+    ConnectHandler(setupBookAction_, &QAction::triggered, this, &TfGear::setupBookClick);
     keyPreview_ = new KeyPreview(
         this,
         [this](int, Qt::KeyboardModifiers modifiers) {
@@ -162,6 +167,8 @@ TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWid
 
 TfGear::~TfGear()
 {
+    // The book's window knows the pages through the link; it goes before them.
+    bookWindow_.reset();
     // The About box goes first, as at exit.
     aboutBox_.reset();
 }
@@ -202,13 +209,18 @@ NotebookPage* TfGear::notebookPage(Page page)
     return built;
 }
 
-NotebookPage* TfGear::makeWeightPage() { return new WeightPage(scale_, nbKart); }
+NotebookPage* TfGear::makeWeightPage()
+{
+    auto* page = new WeightPage(scale_, nbKart);
+    page->addContextAction(setupBookAction_);
+    return page;
+}
 
 NotebookPage* TfGear::makeChartPage()
 {
     // What the chart leaves the program with: the Chart button's inputs for its mark, and the RPM
     // and tire the gear page's speed is worked out at for its speeds.
-    return new ChartPage(
+    auto* page = new ChartPage(
         [this] {
             GearPage* gear = gearPage();
             report::ChartInputs inputs;
@@ -218,12 +230,16 @@ NotebookPage* TfGear::makeChartPage()
             return inputs;
         },
         nbKart);
+    page->addContextAction(setupBookAction_);
+    return page;
 }
 
 NotebookPage* TfGear::makeGearPage()
 {
-    return new GearPage(
+    auto* page = new GearPage(
         scale_, [this] { return shiftHeld_; }, nbKart);
+    page->addContextAction(setupBookAction_);
+    return page;
 }
 
 ChartPage* TfGear::chartPage() { return static_cast<ChartPage*>(notebookPage(Page::Chart)); }
@@ -379,6 +395,17 @@ void TfGear::SpeedButton2Click()
 
 void TfGear::spHelpClick() { BringToFront(aboutBox()); }
 
+void TfGear::setupBookClick()
+{
+    if (!bookWindow_) {
+        pagesLink_ = new PagesLink(
+            *gearPage(), [this] { return static_cast<WeightPage*>(notebookPage(Page::Weight)); },
+            this);
+        bookWindow_ = std::make_unique<BookWindow>(*pagesLink_);
+    }
+    bookWindow_->showAndOpen();
+}
+
 void TfGear::showPage(Page page)
 {
     const int index = IndexOf(page);
@@ -409,6 +436,12 @@ void TfGear::keyPressEvent(QKeyEvent* event)
                 RunHandler([this, &entry] { (this->*entry.handler)(); });
                 return;
             }
+        }
+        // Past the toolbar's keys, the set-up book's.
+        if (event->key() == Qt::Key_F6) {
+            event->accept();
+            RunHandler([this] { setupBookClick(); });
+            return;
         }
     }
     QWidget::keyPressEvent(event);

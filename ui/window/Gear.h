@@ -10,7 +10,9 @@
 // switches the notebook's pages; when the focus was in the notebook it moves to the new page's
 // first tab stop. The toolbar buttons never take the focus, so for the keyboard F1 to F5 do what
 // Help, Gear, Chart, Weight and About do; they act only once the key preview and the focused
-// control have had the key and let it go, and only without Shift, Ctrl or Alt.
+// control have had the key and let it go, and only without Shift, Ctrl or Alt. F6, on the same
+// terms, opens the set-up book's own window (BookWindow), as the entry "Set-up book (F6)" of
+// each page's context menu does; the book is opened only then.
 //
 // Every handler runs through RunHandler, so that an escaping error ends in the error box.
 #include <QPointer>
@@ -28,13 +30,16 @@
 #include "ui/pages/NotebookPage.h"
 #include "ui/window/Page.h"
 
+class QAction;
 class QStackedWidget;
 
 namespace ui {
 
+class BookWindow;
 class ChartPage;
 class GearPage;
 class KeyPreview;
+class PagesLink;
 class NotebookPage;
 class SpeedButton;
 class TAboutBox;
@@ -75,6 +80,10 @@ public:
     // here; the gear page, shown at start, with the window.
     NotebookPage* notebookPage(Page page);
 
+    // The set-up book's window, made (and its book opened) when F6 or a page's menu first asks
+    // for it; null before.
+    BookWindow* bookWindow() const { return bookWindow_.get(); }
+
     // Closing the main window ends the program; start-up makes fGear the main window.
     bool isMainWindow() const { return mainWindow_; }
     void setMainWindow(bool mainWindow) { mainWindow_ = mainWindow; }
@@ -105,6 +114,7 @@ private:
     void About1Click();        // shows the weight page
     void SpeedButton2Click();  // opens the help file at its contents
     void spHelpClick();        // shows the About box
+    void setupBookClick();     // shows the set-up book's window
 
     int pageIndex() const;
     static const PageRow& rowOf(Page page);
@@ -136,6 +146,10 @@ private:
     bool activated_ = false;
     Help help_;
     std::unique_ptr<TAboutBox> aboutBox_;
+    // The pages' context menus share it.
+    QAction* setupBookAction_ = nullptr;
+    PagesLink* pagesLink_ = nullptr;
+    std::unique_ptr<BookWindow> bookWindow_;
     KeyPreview* keyPreview_ = nullptr;
     WindowPlacement* placement_ = nullptr;
 
