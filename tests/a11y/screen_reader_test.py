@@ -13,14 +13,20 @@ window through AT-SPI as Orca would, the keys typed with xdotool:
     follows, announcing its new text;
   - the Decrease action of seEG steps it to 14, announcing the new value, and the ratio follows;
   - F1 opens the help, Ctrl+F its find bar with the focus in a text named "Find in help"; words
-    the help does not hold bring a "Not found" label, which is announced; Esc puts the bar away.
+    the help does not hold bring a "Not found" label, which is announced; Esc puts the bar away;
+  - F6 opens the "Set-up book" window, whose tabs read "Book", "Gear solver", "Balance" and
+    "Rollout and chain"; Ctrl+Tab steps through them, and each planner tab reads one result worked
+    out from the main window's inputs (14 x 60 teeth, 5500 RPM, 34 1/16 in, 60/60/90/90 lb).
+The program's settings and its book go to a temporary folder of the test's own.
 Every process it starts it ends again, by its id.
     screen_reader_test.py PROGRAM AT_SPI_BUS_LAUNCHER   (inside xvfb-run and dbus-run-session)
 """
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -219,6 +225,37 @@ def run_checks(app):
     wait_for("the find bar to go", lambda: find(app, "text", "Find in help") is None
              or "showing" not in states(find(app, "text", "Find in help")))
 
+    check_planner_tabs(app)
+
+
+def check_planner_tabs(app):
+    """The set-up book window's tabs, stepped through with Ctrl+Tab, and one result of each
+    planner tab, as the main window's inputs give it at this point of the test."""
+    focus_window()
+    key("F6")
+    focus_window("Set-up book")
+    titles = ["Book", "Gear solver", "Balance", "Rollout and chain"]
+    tabs = [wait_for(f"the tab {title!r}", lambda title=title: find(app, "page tab", title))
+            for title in titles]
+    # Each result with the name a screen reader says, and its text:
+    #   the required ratio for a logged RPM equal to the target is the current one, 60 / 14;
+    #   the front share of 60 + 60 out of 300 lb is 40.0 %;
+    #   the rollout is 34.0625 in x 14 / 60 = 7.9479 in.
+    results = {"Gear solver": ("Required ratio", "4.2857"),
+               "Balance": ("Front (%)", "40.0"),
+               "Rollout and chain": ("Rollout per engine revolution (in)", "7.948")}
+    for index in range(1, len(titles)):
+        key("ctrl+Tab")
+        name, text = results[titles[index]]
+        result = wait_for(f"the result {name!r}",
+                          lambda name=name: find(app, "text", name))
+        try:
+            wait_for(f"{name!r} to read {text!r} and show",
+                     lambda: text_of(result) == text and "showing" in states(result))
+        except Failure as failure:
+            raise Failure(f"{failure}: it reads {text_of(result)!r}, {sorted(states(result))}; "
+                          f"the tabs {[sorted(states(tab)) for tab in tabs]}") from None
+
 
 def actions_of(obj):
     action = obj.queryAction()
@@ -242,9 +279,12 @@ def main():
     started = time.monotonic()
     launcher = subprocess.Popen([bus_launcher, "--launch-immediately"])
     app_process = None
+    home = tempfile.mkdtemp(prefix="pitwise-screen-reader-")
     try:
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+                   QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_DATA_HOME=os.path.join(home, "data"))
         app_process = subprocess.Popen([program], env=env)
         app = wait_for("the application on the accessibility bus", find_application)
         run_checks(app)
@@ -256,6 +296,7 @@ def main():
         if app_process is not None:
             stop(app_process)
         stop(launcher)
+        shutil.rmtree(home, ignore_errors=True)
     print(f"screen_reader_test: passed in {time.monotonic() - started:.1f} s")
     return 0
 
