@@ -207,8 +207,12 @@ long double ReadNumber(std::string_view name, std::string_view text, char mark,
 
 long double ReadPercent(std::string_view name, std::string_view text, char mark)
 {
-    return ReadNumber(name, text, mark, "a percentage more than 0 and less than 100", 0.0L, false,
-                      99.999999L);
+    const long double percent = ReadNumber(
+        name, text, mark, "a percentage more than 0 and less than 100", 0.0L, false, 100.0L);
+    if (percent >= 100.0L)
+        Fail(std::string(name) + " must be a percentage more than 0 and less than 100, not "
+             + Quoted(text));
+    return percent;
 }
 
 void ExpectPositional(const Options& options, std::size_t count, std::string_view form)
@@ -502,7 +506,7 @@ std::string Balance(std::span<const std::string_view> args, char regional)
     if (placement && placement->reachable && (wheelbase || track))
         position = calc::plan::PositionOf(*placement, wheelbase.value_or(0), track.value_or(0));
     std::optional<Mass> crossChange;
-    if (cross && reachable)
+    if (cross && (!placement || placement->reachable))
         crossChange = calc::plan::CrossChange(placement ? placement->withBallast : corners, *cross);
 
     if (common.format == Format::Json) {

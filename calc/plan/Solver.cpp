@@ -54,6 +54,8 @@ std::vector<RankedPair> RankSprocketPairs(RequiredRatio required, long double rp
         cap ? cap->in(SpeedUnit::MilePerHour)*kInchesPerMinutePerMph : 0.0L;
     const long double tireInches = circumference.in(LengthUnit::Inch);
 
+    // Only the teeth take part in the ranking; the ratio, error and speed, each a checked
+    // division, are worked out for the pairs kept.
     std::vector<RankedPair> pairs;
     pairs.reserve(kSprocketPairs);
     for (std::int32_t engine = kSolverEngineTeeth.lowest; engine <= kSolverEngineTeeth.highest;
@@ -63,12 +65,10 @@ std::vector<RankedPair> RankSprocketPairs(RequiredRatio required, long double rp
             // Speed <= cap as rpm x C x e <= V x 1056 x a, free of the quotient's rounding.
             if (cap && rpm * tireInches * engine > capInchesPerMinute * axle)
                 continue;
-            const long double ratio = GearRatio(engine, axle);
-            const long double error =
-                Divide((axle * required.denominator - required.numerator * engine) * 100.0L,
-                       required.numerator * engine);
-            pairs.push_back(
-                {engine, axle, ratio, error, RoadSpeed(engine, axle, rpm, circumference)});
+            RankedPair pair;
+            pair.engine = engine;
+            pair.axle = axle;
+            pairs.push_back(pair);
         }
     }
     const std::size_t kept = std::min(count, pairs.size());
@@ -76,6 +76,13 @@ std::vector<RankedPair> RankSprocketPairs(RequiredRatio required, long double rp
         pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end(),
         [&](const RankedPair& a, const RankedPair& b) { return Nearer(required, a, b); });
     pairs.resize(kept);
+    for (RankedPair& pair : pairs) {
+        pair.ratio = GearRatio(pair.engine, pair.axle);
+        pair.errorPercent =
+            Divide((pair.axle * required.denominator - required.numerator * pair.engine) * 100.0L,
+                   required.numerator * pair.engine);
+        pair.speed = RoadSpeed(pair.engine, pair.axle, rpm, circumference);
+    }
     return pairs;
 }
 

@@ -132,6 +132,21 @@ const TextCase kTextCases[] = {
      "Ballast: 20.0 lb\n"
      "Ballast on the front axle: cannot reach front % 45.0 with 20.0 lb; it can give 37.5 to "
      "43.8\n"},
+    // 300 is above the minimum of 200: nothing to place; the cross change is 48 % of 300 = 144
+    // less RF + LR = 150
+    {"balance_no_ballast_needed",
+     {"balance", "55", "65", "85", "95", "--minimum", "200", "--left", "49", "--cross", "48"},
+     '.',
+     "Total: 300.0 lb\n"
+     "Front %: 40.0\n"
+     "Rear %: 60.0\n"
+     "Left %: 46.7\n"
+     "Right %: 53.3\n"
+     "Cross % (RF+LR): 50.0\n"
+     "LF+RR %: 50.0\n"
+     "Ballast: 0.0 lb\n"
+     "Placement: no ballast is needed, so none to place\n"
+     "Cross change onto RF+LR: -6.0 lb\n"},
     // 300 lb = 136.07771 kg
     {"balance_metric",
      {"balance", "55", "65", "85", "95", "--units", "metric"},
@@ -310,6 +325,9 @@ const BadCase kBadCases[] = {
     {"Front_out_of_range",
      {"balance", "55", "65", "85", "95", "--minimum", "320", "--front", "100"},
      "--front must be a percentage more than 0 and less than 100, not '100'"},
+    {"Left_100_0",
+     {"balance", "55", "65", "85", "95", "--minimum", "320", "--left", "100.0"},
+     "--left must be a percentage more than 0 and less than 100, not '100.0'"},
     {"Fuel_without_minimum",
      {"balance", "55", "65", "85", "95", "--fuel", "3"},
      "--fuel needs --minimum, the class minimum it is added to"},

@@ -150,6 +150,15 @@ check_json("tire json", ["tire", "--engine", "15", "--axle", "60", "--rpm", "600
     ("growth_pct",): 0.68 / 31 * 100,
 })
 
+# With a comma for a decimal mark the text carries it and the JSON still has points:
+# 83.8 cm / 4 = 209.5 mm
+status, out, err = run("rollout", "15", "60", "83,8cm", locale="de_DE.UTF-8")
+report("rollout text, German regional settings", status == 0 and not err
+       and out.startswith("Ratio: 4,000\n") and "Rollout in mm: 209,50\n" in out, repr(out))
+status, out, err = run("rollout", "15", "60", "83,8cm", "--format", "json", locale="de_DE.UTF-8")
+report("rollout json, German regional settings", status == 0 and not err
+       and near(json.loads(out)["rollout_mm"], 209.5), repr(out))
+
 # the window's commands: the same values and, under texts, the window's texts
 check_json("gear json", ["gear", "15", "60", "5500", "33", "34", "--format", "json"], {
     ("ratio",): 4.0, ("speed_mph",): 42.96875, ("tire_circumference_in",): 33.0,
