@@ -169,6 +169,17 @@ void TabsAgainstCommandLineTest::balance_data()
                                  "--unit",      "kg",     "--minimum", "145",     "--front",
                                  "45",          "--left", "48",        "--cross", "50",
                                  "--wheelbase", "1050",   "--track",   "1100"};
+    // 300.7 lb already over the 300 lb minimum: no ballast to place, the cross change on the kart
+    // as it is (50 % of 300.7 - (65 + 85.2) = 0.15 lb).
+    QTest::newRow("imperial: no ballast needed, a cross target alone")
+        << false << QStringList{"55.5", "65", "85.2", "95"} << "300"
+        << ""
+        << "42"
+        << ""
+        << "50"
+        << ""
+        << "" << QStringList{"balance",   "55.5", "65",      "85.2", "95",      "--unit", "lb",
+                             "--minimum", "300",  "--front", "42",   "--cross", "50"};
     // No minimum: only the shares; corners typed in kilograms in an imperial window.
     QTest::newRow("imperial window, corners typed in kg: 26.1kg 30kg 40.4kg 44.9kg")
         << false << QStringList{"26.1kg", "30kg", "40.4kg", "44.9kg"} << ""

@@ -228,8 +228,7 @@ void BalanceTab::recalculate()
         const calc::plan::ShareTargets targets{targetFront_->percent(), targetLeft_->percent()};
         const auto crossTarget = targetCross_->percent();
         const bool anyShareTarget = targets.frontPercent || targets.leftPercent;
-        // As the command line does: the ballast is placed for a front, left or cross target, and
-        // the cross change is worked out once the targets are met (with no ballast, on the kart).
+        // As the command line does: the ballast is placed for a front, left or cross target.
         std::optional<calc::plan::BallastPlacement> placement;
         if (ballast && ballast->value() > 0.0L && (anyShareTarget || crossTarget))
             placement = calc::plan::PlaceBallast(*weights, *ballast, targets);
@@ -292,7 +291,9 @@ void BalanceTab::recalculate()
             reach_.show(reachable ? QStringLiteral("yes")
                                   : QStringLiteral("no: there is no ballast to place"));
         }
-        if (crossTarget && reachable) {
+        // The cross change is worked out on the kart with its ballast in place, or on the kart
+        // as it is when there is no ballast to place; not for a target the ballast cannot meet.
+        if (crossTarget && (!placement || placement->reachable)) {
             const calc::Mass change = calc::plan::CrossChange(
                 placement ? placement->withBallast : *weights, *crossTarget);
             crossChange_.show(massText(change), mass);
