@@ -5,6 +5,7 @@
 
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
+#include "calc/ResultTexts.h"
 
 namespace calc {
 namespace {
@@ -34,7 +35,7 @@ GearChart BuildGearChart()
         for (int row = 1; row <= kLastRow; ++row) {
             const std::int32_t axleTeeth = kFirstAxleTeeth - 1 + row;
             const long double ratio = Divide(axleTeeth, engineTeeth);
-            chart.setCell(column, row, "   " + FormatFixed(ratio, 3, 2));
+            chart.setCell(column, row, "   " + ChartRatioText(ratio));
         }
     }
     return chart;

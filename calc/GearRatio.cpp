@@ -24,11 +24,11 @@ void GearRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int3
     const float tc = TireValue(tire);
 
     const long double ratio = ExactRatio(engineTeeth, axleTeeth);
-    sink(GearText::Ratio, FormatFixed(ratio, 5, 3));
+    sink(GearText::Ratio, RatioText(ratio));
 
     sink(GearText::Speed, SpeedText(RoadSpeed(engineTeeth, axleTeeth, rpm, tc)));
 
-    sink(GearText::TireCircumference, FormatFixed(tc, 5, 3));
+    sink(GearText::TireCircumference, InchesText(tc));
 
     NewTireRecalculate(engineTeeth, axleTeeth, tire, newTire, sink);
 }
@@ -42,10 +42,10 @@ void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
     // The quotient is kept as a float, so the new ratio carries its 24-bit rounding.
     const float factor = static_cast<float>(Divide(ntc, tc));
 
-    sink(GearText::NewTireCircumference, FormatFixed(ntc, 5, 3));
+    sink(GearText::NewTireCircumference, InchesText(ntc));
 
     const long double newRatio = ExactRatio(engineTeeth, axleTeeth) * factor;
-    sink(GearText::NewRatio, FormatFixed(newRatio, 5, 3));
+    sink(GearText::NewRatio, RatioText(newRatio));
 }
 
 long double RoadSpeed(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
@@ -62,7 +62,5 @@ long double KilometresPerHour(long double milesPerHour)
 {
     return milesPerHour * kKilometresPerMile;
 }
-
-std::string SpeedText(long double speed) { return FormatFixed(speed, 7, 3); }
 
 }  // namespace calc

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "calc/ResultTexts.h"
 #include "calc/Tire.h"
 
 namespace calc {
@@ -36,9 +37,5 @@ long double RoadSpeed(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int
 // precision.
 //   KilometresPerHour(42.96875L)  -> 69.1515, to within the rounding of the last bit
 long double KilometresPerHour(long double milesPerHour);
-
-// A speed as the gear page shows it, FormatFixed with precision 7 and 3 decimals.
-//   SpeedText(42.96875L) -> "42.969"    SpeedText(69.1515L) -> "69.152"
-std::string SpeedText(long double speed);
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
+#include "calc/ResultTexts.h"
 
 namespace calc {
 namespace {
@@ -26,10 +27,10 @@ void WeightRecalculate(std::int32_t leftFront, std::int32_t rightFront, std::int
     const std::int16_t cross = Sum16(leftRear, rightFront);
     const std::int16_t total = Sum16(front, rear);
 
-    sink(WeightText::Total, FormatFixed(total, 7, 0));
+    sink(WeightText::Total, WholeText(total));
 
     const auto percentage = [total](std::int16_t sum) {
-        return FormatFixed(Divide(sum, total) * kPercent, 7, 0);
+        return WholeText(Divide(sum, total) * kPercent);
     };
     sink(WeightText::Front, percentage(front));
     sink(WeightText::Rear, percentage(rear));

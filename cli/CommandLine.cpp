@@ -15,6 +15,7 @@
 #include "calc/GearRatio.h"
 #include "calc/InputRanges.h"
 #include "calc/NumberText.h"
+#include "calc/ResultTexts.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
 #include "cli/DesignJson.h"
@@ -313,13 +314,13 @@ std::string Gear(const Arguments& split, char mark)
     if (split.format == "json")
         return GearJson(engineTeeth, axleTeeth, rpm, tire, newTire, texts);
     std::string out;
-    Line(out, "Ratio", texts.at(calc::GearText::Ratio));
-    Line(out, "Speed in mph", texts.at(calc::GearText::Speed));
-    Line(out, "Tire Cir.", tire.text);
-    Line(out, "Tire Cir. in inches", texts.at(calc::GearText::TireCircumference));
-    Line(out, "New Tire Cir.", newTire.text);
-    Line(out, "New Tire Cir. in inches", texts.at(calc::GearText::NewTireCircumference));
-    Line(out, "New Ratio", texts.at(calc::GearText::NewRatio));
+    Line(out, calc::kRatioName, texts.at(calc::GearText::Ratio));
+    Line(out, calc::kSpeedName, texts.at(calc::GearText::Speed));
+    Line(out, calc::kTireName, tire.text);
+    Line(out, calc::kTireInchesName, texts.at(calc::GearText::TireCircumference));
+    Line(out, calc::kNewTireName, newTire.text);
+    Line(out, calc::kNewTireInchesName, texts.at(calc::GearText::NewTireCircumference));
+    Line(out, calc::kNewRatioName, texts.at(calc::GearText::NewRatio));
     return out;
 }
 
@@ -334,9 +335,11 @@ std::string Weight(const Arguments& split)
     const std::int32_t rightRear = ReadWhole("RR", words[4], calc::kCornerWeight);
 
     static constexpr std::pair<calc::WeightText, std::string_view> kLabels[] = {
-        {calc::WeightText::Total, "Total Weight"}, {calc::WeightText::Front, "Front %"},
-        {calc::WeightText::Rear, "Rear %"},        {calc::WeightText::Cross, "Cross %"},
-        {calc::WeightText::Left, "Left %"},
+        {calc::WeightText::Total, calc::kTotalWeightName},
+        {calc::WeightText::Front, calc::kFrontName},
+        {calc::WeightText::Rear, calc::kRearName},
+        {calc::WeightText::Cross, calc::kCrossName},
+        {calc::WeightText::Left, calc::kLeftName},
     };
     std::map<calc::WeightText, std::string> texts;
     calc::WeightRecalculate(

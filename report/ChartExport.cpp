@@ -9,6 +9,7 @@
 
 #include "calc/GearRatio.h"
 #include "calc/NumberText.h"
+#include "calc/ResultTexts.h"
 
 namespace report {
 namespace {
@@ -157,20 +158,21 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
             chart, calc::ParseReal(inputs.mark->newRatio), inputs.mark->engineTeeth);
         report.marked = cell;
         report.inputs.push_back({"New Ratio", inputs.mark->newRatio});
-        report.inputs.push_back({"Engine Gear", calc::FormatInteger(inputs.mark->engineTeeth)});
+        report.inputs.push_back(
+            {std::string(calc::kEngineGearName), calc::FormatInteger(inputs.mark->engineTeeth)});
         report.inputs.push_back({"Marked cell", DescribeCell(chart, cell)});
     }
 
-    report.tables.push_back({"Gear ratio", chart});
+    report.tables.push_back({std::string(calc::kChartRatioName), chart});
 
     if (inputs.speeds) {
         const ChartSpeeds& speeds = *inputs.speeds;
-        report.inputs.push_back({"RPMs", calc::FormatInteger(speeds.rpm)});
-        report.inputs.push_back({"Tire Cir.", speeds.tire.text});
+        report.inputs.push_back({std::string(calc::kRpmName), calc::FormatInteger(speeds.rpm)});
+        report.inputs.push_back({std::string(calc::kTireName), speeds.tire.text});
 
         const float tireInches = calc::TireValue(speeds.tire);
-        ChartTable mph{"Speed in mph", WithHeadings(chart)};
-        ChartTable kmh{"Speed in km/h", WithHeadings(chart)};
+        ChartTable mph{std::string(calc::kChartSpeedName), WithHeadings(chart)};
+        ChartTable kmh{std::string(calc::kChartSpeedKmhName), WithHeadings(chart)};
         for (int column = 1; column < kColumns; ++column) {
             const std::int32_t engineTeeth = calc::ParseInteger(chart.cell(column, 0));
             for (int row = 1; row < kRows; ++row) {

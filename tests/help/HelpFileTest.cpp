@@ -102,16 +102,7 @@ void HelpFileTest::readHelpFile()
     }
 }
 
-void HelpFileTest::nameWithAFolderIsRefused_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("sub/pitwse.hlp") << QStringLiteral("sub/pitwse.hlp");
-    QTest::newRow("../pitwse.hlp") << QStringLiteral("../pitwse.hlp");
-    QTest::newRow("sub\\pitwse.hlp") << QStringLiteral("sub\\pitwse.hlp");
-    QTest::newRow("..") << QStringLiteral("..");
-    QTest::newRow(".") << QStringLiteral(".");
-    QTest::newRow("empty") << QString();
-}
+void HelpFileTest::nameWithAFolderIsRefused_data() { helpfiles::addNamesWithAFolder(); }
 
 void HelpFileTest::nameWithAFolderIsRefused()
 {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QtTest>
 
 #include <random>
 
@@ -57,6 +58,21 @@ inline QByteArray randomBytes(qsizetype size)
     for (char& byte : bytes)
         byte = char(generator() & 0xff);
     return bytes;
+}
+
+// The names of a help file that a help request refuses before it looks in any folder, as a Qt Test
+// table of one column, "name": a folder in either spelling, a way up, an absolute path, the current
+// folder and no name at all.
+inline void addNamesWithAFolder()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("sub/pitwse.hlp") << QStringLiteral("sub/pitwse.hlp");
+    QTest::newRow("../pitwse.hlp") << QStringLiteral("../pitwse.hlp");
+    QTest::newRow("absolute path") << QStringLiteral("/etc/hostname");
+    QTest::newRow("sub\\pitwse.hlp") << QStringLiteral("sub\\pitwse.hlp");
+    QTest::newRow("..") << QStringLiteral("..");
+    QTest::newRow(".") << QStringLiteral(".");
+    QTest::newRow("empty") << QString();
 }
 
 }  // namespace helpfiles

@@ -45,6 +45,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowFixture.h"
 #include "tests/ui/PdfReadBack.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/pages/ChartPage.h"
@@ -306,17 +307,12 @@ private:
 
 void ChartMenuTest::init()
 {
-    calc::SetDecimalMark('.');
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    windowfixture::prepare();
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     window_ = std::make_unique<TfGear>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
+    QVERIFY(windowfixture::showActive(window_.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 

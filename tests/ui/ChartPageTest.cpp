@@ -21,6 +21,7 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/GridView.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/ChartPage.h"
@@ -59,8 +60,7 @@ private:
 
 void ChartPageTest::init()
 {
-    calc::SetDecimalMark('.');
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    windowfixture::prepare();
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
     page_ = std::make_unique<ChartPage>();
     QVERIFY(pagefixture::showAlone(page_.get(), scale_));

@@ -26,6 +26,7 @@
 #include "tests/support/GearTexts.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/WriteText.h"
@@ -127,11 +128,7 @@ private:
     std::unique_ptr<GearPage> page_;
 };
 
-void GearPageTest::initTestCase()
-{
-    calc::SetDecimalMark('.');
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
-}
+void GearPageTest::initTestCase() { windowfixture::prepare(); }
 
 void GearPageTest::init()
 {
@@ -211,18 +208,13 @@ void GearPageTest::recalculateReplacesTheDesignTexts()
 
 void GearPageTest::controlsSitAtTheirDesignPlaces_data()
 {
+    // The page's own table of places; tests/screens checks them against the design on its own.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("design");
-    QTest::newRow("seEG") << "seEG" << QRect(152, 40, 57, 29);
-    QTest::newRow("seAG") << "seAG" << QRect(152, 72, 57, 29);
-    QTest::newRow("eTC") << "eTC" << QRect(120, 152, 85, 29);
-    QTest::newRow("sbTC") << "sbTC" << QRect(190, 152, 15, 28);
-    QTest::newRow("seRPM") << "seRPM" << QRect(120, 184, 85, 29);
-    QTest::newRow("eRatio") << "eRatio" << QRect(320, 68, 70, 27);
-    QTest::newRow("eSpeed") << "eSpeed" << QRect(320, 184, 70, 27);
-    QTest::newRow("eNTC") << "eNTC" << QRect(130, 250, 85, 29);
-    QTest::newRow("sbNTC") << "sbNTC" << QRect(200, 250, 15, 28);
-    QTest::newRow("eNewRatio") << "eNewRatio" << QRect(385, 250, 70, 27);
+    for (const ui::DesignPlace& place : ui::kGearPagePlaces) {
+        const QString name = QString::fromLatin1(place.name.data(), qsizetype(place.name.size()));
+        QTest::newRow(qPrintable(name)) << name << place.rect;
+    }
 }
 
 void GearPageTest::controlsSitAtTheirDesignPlaces()
@@ -306,7 +298,9 @@ void GearPageTest::pictureFillsThePage()
     page->resize(page->width() + 40, page->height() + 30);
     QCOMPARE(find::Image1(page)->geometry(), QRect(0, 0, 370, 251));
     QCOMPARE(page->childAt(page->width() - 5, page->height() - 5), nullptr);
-    QCOMPARE(find::seEG(page)->geometry(), scale_.rect(152, 40, 57, 29));
+    QCOMPARE(find::seEG(page)->geometry(),
+             scale_.rect(ui::PlaceOf(ui::kGearPagePlaces, "seEG").topLeft(),
+                         ui::PlaceOf(ui::kGearPagePlaces, "seEG").size()));
 }
 
 void GearPageTest::tabVisitsTheInputsInOrder()

@@ -282,16 +282,7 @@ void HelpViewerTest::unreadableHelpFileIsTold()
     QVERIFY(!viewer());
 }
 
-void HelpViewerTest::nameWithFolderRefused_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("sub/pitwse.hlp") << QStringLiteral("sub/pitwse.hlp");
-    QTest::newRow("../pitwse.hlp") << QStringLiteral("../pitwse.hlp");
-    QTest::newRow("absolute path") << QStringLiteral("/etc/hostname");
-    QTest::newRow("sub\\pitwse.hlp") << QStringLiteral("sub\\pitwse.hlp");
-    QTest::newRow("..") << QStringLiteral("..");
-    QTest::newRow("empty") << QString();
-}
+void HelpViewerTest::nameWithFolderRefused_data() { helpfiles::addNamesWithAFolder(); }
 
 void HelpViewerTest::nameWithFolderRefused()
 {

@@ -20,6 +20,7 @@
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/SpinEdit.h"
@@ -104,8 +105,7 @@ void MainWindowTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(800, 800));
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
-    calc::SetDecimalMark('.');
+    windowfixture::prepare();
 }
 
 void MainWindowTest::init() { fGear_ = std::make_unique<TfGear>(); }

@@ -30,6 +30,7 @@
 #include "tests/support/GridView.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/core/WriteText.h"
 #include "ui/widgets/SpeedButton.h"
@@ -93,15 +94,10 @@ private:
 
 void PagesInWindowTest::init()
 {
-    calc::SetDecimalMark('.');
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    windowfixture::prepare();
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
     window_ = std::make_unique<TfGear>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTRY_VERIFY(find::seEG(window_)->editor()->hasFocus());
+    QVERIFY(windowfixture::showActive(window_.get()));
     QCOMPARE(find::eNewRatio(window_)->text(), QStringLiteral("4.000"));
 }
 

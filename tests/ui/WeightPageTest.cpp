@@ -18,6 +18,7 @@
 #include "tests/support/PageFixture.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/WeightPage.h"
@@ -84,8 +85,7 @@ private:
 
 void WeightPageTest::init()
 {
-    calc::SetDecimalMark('.');
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
+    windowfixture::prepare();
     errorBoxes_ = std::make_unique<ErrorBoxWatcher>();
 
     page_ = std::make_unique<WeightPage>(scale_);

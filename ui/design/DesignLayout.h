@@ -8,11 +8,31 @@
 #include <QRect>
 #include <QWidget>
 
+#include <string_view>
 #include <vector>
 
 #include "ui/design/DesignScale.h"
 
 namespace ui {
+
+// A control's place in the design, by its objectName: a page keeps a table of them, which it lays
+// itself out from and its tests read.
+//   PlaceOf(kGearPagePlaces, "seEG")  -> QRect(152, 40, 57, 29)
+struct DesignPlace {
+    std::string_view name;
+    QRect rect;
+};
+
+// The place of that name in the table; an empty rectangle when it has none.
+template <std::size_t N>
+constexpr QRect PlaceOf(const DesignPlace (&places)[N], std::string_view name)
+{
+    for (const DesignPlace& place : places) {
+        if (place.name == name)
+            return place.rect;
+    }
+    return {};
+}
 
 class DesignLayout {
 public:

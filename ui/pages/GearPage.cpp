@@ -8,10 +8,12 @@
 
 #include "calc/GearRatio.h"
 #include "calc/InputRanges.h"
+#include "calc/ResultTexts.h"
 #include "calc/Tire.h"
 #include "ui/accessibility/Accessible.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
+#include "ui/core/ViewText.h"
 #include "ui/core/WriteText.h"
 #include "ui/design/Palette.h"
 #include "ui/widgets/FittedLabel.h"
@@ -72,70 +74,68 @@ void GearPage::build()
     for (const Caption& caption : kCaptions)
         addLabel(QString::fromLatin1(caption.text), caption.x, caption.y);
     // Opaque, on the page's white, where the other captions let the picture show through.
-    QLabel* mph = addLabel(QStringLiteral("mph"), 401, 187);
+    QLabel* mph = addLabel(ViewText(calc::kMilesPerHour), 401, 187);
     MakeWhiteField(mph);
     mph->setAutoFillBackground(true);
 
-    const auto addSpinEdit = [&](SpinEdit*& field, const char* name, const char* label, QRect where,
+    const auto addSpinEdit = [&](SpinEdit*& field, const char* name, std::string_view label,
                                  calc::InputRange range, int value, int step) {
         field = new SpinEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        layout_.place(field, where);
+        layout_.place(field, PlaceOf(kGearPagePlaces, name));
         field->setRange(range.lowest, range.highest);
         field->setIncrement(step);
         field->setEditorEnabled(false);
         field->setSelectOnKeyboardEntry(false);
         field->setValue(value);
-        SetAccessibleText(field, QString::fromLatin1(label));
+        SetAccessibleText(field, ViewText(label));
     };
-    const auto addTireEdit = [&](TireEdit*& field, const char* name, const char* label,
-                                 QRect where) {
+    const auto addTireEdit = [&](TireEdit*& field, const char* name, std::string_view label) {
         field = new TireEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        layout_.place(field, where);
+        layout_.place(field, PlaceOf(kGearPagePlaces, name));
         field->setSelectOnKeyboardEntry(false);
         field->setText(kInitialTire);
         field->setTag(0);
-        field->setAccessibleName(QString::fromLatin1(label));
+        field->setAccessibleName(ViewText(label));
     };
-    const auto addSpinButton = [&](SpinButton*& button, const char* name, const char* label,
-                                   QRect where) {
+    const auto addSpinButton = [&](SpinButton*& button, const char* name, const char* label) {
         button = new SpinButton(this);
         button->setObjectName(QString::fromLatin1(name));
-        layout_.place(button, where);
+        layout_.place(button, PlaceOf(kGearPagePlaces, name));
         button->setAccessibleName(QString::fromLatin1(label));
     };
-    const auto addResult = [&](QLineEdit*& field, const char* name, const char* label, QRect where,
+    const auto addResult = [&](QLineEdit*& field, const char* name, std::string_view label,
                                const char* text) {
         field = new ReadOnlyEdit(this);
         field->setObjectName(QString::fromLatin1(name));
-        layout_.place(field, where);
+        layout_.place(field, PlaceOf(kGearPagePlaces, name));
         field->setFocusPolicy(Qt::ClickFocus);
         MakeWhiteField(field);
         field->setText(QString::fromLatin1(text));
-        field->setAccessibleName(QString::fromLatin1(label));
+        field->setAccessibleName(ViewText(label));
     };
-    const auto addDecimal = [&](QLabel*& label, const char* name, const char* accessibleName, int x,
-                                int y) {
+    const auto addDecimal = [&](QLabel*& label, const char* name, std::string_view accessibleName,
+                                int x, int y) {
         label = addLabel(QStringLiteral("33.000"), x, y);
         label->setObjectName(QString::fromLatin1(name));
-        label->setAccessibleName(QString::fromLatin1(accessibleName));
+        label->setAccessibleName(ViewText(accessibleName));
     };
 
     // Created in tab order; each spin button after its field, so that it lies over the field's
     // right end.
-    addSpinEdit(seEG, "seEG", "Engine Gear", {152, 40, 57, 29}, calc::kEngineTeeth, 15, 1);
-    addSpinEdit(seAG, "seAG", "Axle Gear", {152, 72, 57, 29}, calc::kAxleTeeth, 60, 1);
-    addTireEdit(eTC, "eTC", "Tire Cir.", {120, 152, 85, 29});
-    addSpinButton(sbTC, "sbTC", "Tire Cir. step", {190, 152, 15, 28});
-    addDecimal(lTC, "lTC", "Tire Cir. in inches", 213, 152);
-    addSpinEdit(seRPM, "seRPM", "RPMs", {120, 184, 85, 29}, calc::kRpm, 5500, kRpmStep);
-    addResult(eRatio, "eRatio", "Ratio", {320, 68, 70, 27}, "4.00");
-    addResult(eSpeed, "eSpeed", "Speed in mph", {320, 184, 70, 27}, "");
-    addTireEdit(eNTC, "eNTC", "New Tire Cir.", {130, 250, 85, 29});
-    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step", {200, 250, 15, 28});
-    addDecimal(lNTC, "lNTC", "New Tire Cir. in inches", 222, 254);
-    addResult(eNewRatio, "eNewRatio", "New Ratio", {385, 250, 70, 27}, "4.00");
+    addSpinEdit(seEG, "seEG", calc::kEngineGearName, calc::kEngineTeeth, 15, 1);
+    addSpinEdit(seAG, "seAG", calc::kAxleGearName, calc::kAxleTeeth, 60, 1);
+    addTireEdit(eTC, "eTC", calc::kTireName);
+    addSpinButton(sbTC, "sbTC", "Tire Cir. step");
+    addDecimal(lTC, "lTC", calc::kTireInchesName, 213, 152);
+    addSpinEdit(seRPM, "seRPM", calc::kRpmName, calc::kRpm, 5500, kRpmStep);
+    addResult(eRatio, "eRatio", calc::kRatioName, "4.00");
+    addResult(eSpeed, "eSpeed", calc::kSpeedName, "");
+    addTireEdit(eNTC, "eNTC", calc::kNewTireName);
+    addSpinButton(sbNTC, "sbNTC", "New Tire Cir. step");
+    addDecimal(lNTC, "lNTC", calc::kNewTireInchesName, 222, 254);
+    addResult(eNewRatio, "eNewRatio", calc::kNewRatioName, "4.00");
 
     setTabOrder(seEG, seAG);
     setTabOrder(seAG, eTC);

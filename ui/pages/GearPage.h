@@ -30,6 +30,14 @@ class QLineEdit;
 
 namespace ui {
 
+// Where the design puts the gear page's fields, spin buttons and results, in design pixels.
+inline constexpr DesignPlace kGearPagePlaces[] = {
+    {"seEG", {152, 40, 57, 29}},       {"seAG", {152, 72, 57, 29}},   {"eTC", {120, 152, 85, 29}},
+    {"sbTC", {190, 152, 15, 28}},      {"seRPM", {120, 184, 85, 29}}, {"eRatio", {320, 68, 70, 27}},
+    {"eSpeed", {320, 184, 70, 27}},    {"eNTC", {130, 250, 85, 29}},  {"sbNTC", {200, 250, 15, 28}},
+    {"eNewRatio", {385, 250, 70, 27}},
+};
+
 class Picture;
 class SpinButton;
 class SpinEdit;

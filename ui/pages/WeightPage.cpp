@@ -7,10 +7,12 @@
 #include <string>
 
 #include "calc/InputRanges.h"
+#include "calc/ResultTexts.h"
 #include "calc/Weight.h"
 #include "ui/accessibility/Accessible.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
+#include "ui/core/ViewText.h"
 #include "ui/core/WriteText.h"
 #include "ui/widgets/FittedLabel.h"
 #include "ui/widgets/Picture.h"
@@ -34,6 +36,8 @@ struct Percentage {
     int y;  // of the field; its caption and "%" sit 8 pixels lower, on the text's baseline
     const char* caption;
     int captionX;
+    // Named with the unit its own label shows beside it, so that the number is heard with it.
+    std::string_view accessibleName;
     const char* hint;
 };
 
@@ -110,10 +114,12 @@ void WeightPage::build()
     layout_.placeAt(Label10, {336, 32});
 
     static constexpr Percentage kPercentages[] = {
-        {&WeightPage::eFront, "eFront", 72, "Front  ", 331, "LF + RF / Total * 100"},
-        {&WeightPage::eLeft, "eLeft", 115, "Left  ", 341, "LF + LR / Total * 100"},
-        {&WeightPage::eCross, "eCross", 157, "Cross  ", 327, "LR + RF / Total * 100"},
-        {&WeightPage::eRear, "eRear", 200, "Rear  ", 335, "LR + RR / Total * 100"},
+        {&WeightPage::eFront, "eFront", 72, "Front  ", 331, calc::kFrontName,
+         "LF + RF / Total * 100"},
+        {&WeightPage::eLeft, "eLeft", 115, "Left  ", 341, calc::kLeftName, "LF + LR / Total * 100"},
+        {&WeightPage::eCross, "eCross", 157, "Cross  ", 327, calc::kCrossName,
+         "LR + RF / Total * 100"},
+        {&WeightPage::eRear, "eRear", 200, "Rear  ", 335, calc::kRearName, "LR + RR / Total * 100"},
     };
     for (const Percentage& percentage : kPercentages) {
         const QString caption = QLatin1String(percentage.caption);
@@ -124,16 +130,15 @@ void WeightPage::build()
         field->setObjectName(QLatin1String(percentage.name));
         layout_.place(field, {kPercentageX, percentage.y, kPercentageWidth, kResultHeight});
         field->setFocusPolicy(Qt::ClickFocus);
-        // Named with the unit its own label shows beside it, so that the number is heard with it.
-        setHint(field, caption.trimmed() + QStringLiteral(" %"), QLatin1String(percentage.hint));
+        setHint(field, ViewText(percentage.accessibleName), QLatin1String(percentage.hint));
         captionLabel->setBuddy(field);
         this->*percentage.field = field;
 
-        auto* percentSign = new FittedLabel(QStringLiteral("%"), this);
+        auto* percentSign = new FittedLabel(ViewText(calc::kPercentSign), this);
         layout_.placeAt(percentSign, {kPercentSignX, percentage.y + kCaptionBelowField});
     }
 
-    Label19 = new FittedLabel(QStringLiteral("Total Weight"), this);
+    Label19 = new FittedLabel(ViewText(calc::kTotalWeightName), this);
     Label19->setObjectName(QStringLiteral("Label19"));
     Label19->setFont(heading);
     layout_.placeAt(Label19, {340, 248});
@@ -142,7 +147,7 @@ void WeightPage::build()
     eTotal->setObjectName(QStringLiteral("eTotal"));
     layout_.place(eTotal, {348, 272, 89, kResultHeight});
     eTotal->setFocusPolicy(Qt::ClickFocus);
-    setHint(eTotal, QStringLiteral("Total Weight"), QStringLiteral("LR + RR  + LF + RF"));
+    setHint(eTotal, ViewText(calc::kTotalWeightName), QStringLiteral("LR + RR  + LF + RF"));
 }
 
 void WeightPage::connectHandlers()
