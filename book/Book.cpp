@@ -337,9 +337,18 @@ Book::~Book() = default;
 
 QString Book::location() const { return connection_->location().shown; }
 
+bool Book::isReady() const
+{
+    // A book that was not there when this one was opened may have been made since, by another
+    // program or another laptop; it is looked for again rather than shown empty for good.
+    if (!ready_)
+        ready_ = OpenExisting(*connection_);
+    return ready_;
+}
+
 void Book::makeReady()
 {
-    if (ready_)
+    if (isReady())
         return;
     if (connection_->engine() == Engine::Postgres) {
         Upgrade(*connection_);
@@ -372,7 +381,7 @@ void Book::makeReady()
 
 QList<Setup> Book::list() const
 {
-    if (!ready_)
+    if (!isReady())
         return {};
     return connection_->inTransaction(false, [&] { return SelectSetups(*connection_, {}, {}); });
 }
@@ -386,7 +395,7 @@ QList<Setup> Book::search(const QString& text) const
 
 std::optional<Setup> Book::get(SetupId id) const
 {
-    if (!ready_)
+    if (!isReady())
         return std::nullopt;
     return connection_->inTransaction(false, [&] { return SelectSetup(*connection_, id); });
 }
@@ -419,7 +428,7 @@ void Book::update(const Setup& setup)
 {
     const Setup stored = Normalised(setup);
     CheckLimits(*connection_, stored);
-    if (!ready_)
+    if (!isReady())
         connection_->fail(QStringLiteral("holds no set-up %1").arg(setup.id));
     connection_->inTransaction(true, [&] {
         QVariantList values = ColumnValues(stored);
@@ -445,7 +454,7 @@ void Book::update(const Setup& setup)
 
 Setup Book::remove(SetupId id)
 {
-    if (!ready_)
+    if (!isReady())
         connection_->fail(QStringLiteral("holds no set-up %1").arg(id));
     const Setup removed = connection_->inTransaction(true, [&] {
         const std::optional<Setup> setup = SelectSetup(*connection_, id);
@@ -476,7 +485,7 @@ void Book::restore(const Setup& setup)
 
 SetupId Book::duplicate(SetupId id)
 {
-    if (!ready_)
+    if (!isReady())
         connection_->fail(QStringLiteral("holds no set-up %1").arg(id));
     const SetupId copy = connection_->inTransaction(true, [&] {
         std::optional<Setup> setup = SelectSetup(*connection_, id);
@@ -507,6 +516,12 @@ ImportOutcome Book::importSetups(const QList<Setup>& setups)
     makeReady();
     const ImportOutcome outcome = connection_->inTransaction(true, [&] {
         ImportOutcome result;
+        if (connection_->engine() == Engine::Postgres) {
+            // Two laptops importing the same file at once: the second waits and finds them there.
+            // (SQLite's BEGIN IMMEDIATE already lets one writer in at a time.)
+            connection_->run(QStringLiteral("SELECT pg_advisory_xact_lock(?)"),
+                             {QVariant::fromValue<qint64>(detail::kApplicationId + 1)});
+        }
         for (const Setup& setup : stored) {
             if (HoldsSameContent(*connection_, setup))
                 ++result.alreadyThere;

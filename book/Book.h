@@ -58,7 +58,9 @@ class Book : public QObject {
 
 public:
     // The book the user has when none is named: "setups.pitwisebook" in
-    // QStandardPaths::AppDataLocation (the folder is made on the first save).
+    // QStandardPaths::AppDataLocation (the folder is made on the first save). That folder follows
+    // the application's name, which the window and the command line both set to "Pitwise":
+    // ~/.local/share/Pitwise/setups.pitwisebook on Linux.
     static QString defaultLocation();
 
     // Opens the book at location (see above); brings a book of an older schema up to date. Throws
@@ -107,11 +109,13 @@ signals:
 private:
     explicit Book(std::unique_ptr<detail::Connection> connection);
 
-    // Makes the file or the tables on the first change; true once they are there.
+    // Whether the file or the tables are there, looking again while they were not.
+    bool isReady() const;
+    // Makes the file or the tables on the first change.
     void makeReady();
 
     std::unique_ptr<detail::Connection> connection_;
-    bool ready_ = false;
+    mutable bool ready_ = false;
 };
 
 }  // namespace book

@@ -465,8 +465,11 @@ class CoreApplicationForRun {
 public:
     CoreApplicationForRun()
     {
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
             application_ = std::make_unique<QCoreApplication>(argc_, argv_);
+            // The window's own name, so that both find the user's book in the same data folder.
+            QCoreApplication::setApplicationName(QStringLiteral("Pitwise"));
+        }
     }
 
 private:

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "calc/Chart.h"
-#include "cli/BookCommand.h"
 #include "calc/GearRatio.h"
 #include "calc/InputRanges.h"
 #include "calc/NumberText.h"
 #include "calc/ResultTexts.h"
 #include "calc/Tire.h"
 #include "calc/Weight.h"
+#include "cli/BookCommand.h"
 #include "cli/DesignJson.h"
 #include "cli/Options.h"
 #include "cli/PlanCommands.h"

@@ -92,7 +92,8 @@ qreal DrawLines(QPainter& painter, const QRectF& area, const QString& title, con
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     qreal y = area.top() + kLine + 6;
     painter.setFont(SheetFont(9));
-    const qreal labelWidth = area.width() * 0.48;
+    // Wide enough for the longest label, "New Tire Cir. in inches", at this size.
+    const qreal labelWidth = area.width() * 0.62;
     for (const auto& [label, value] : lines) {
         painter.drawText(QRectF(area.left(), y, labelWidth, kLine),
                          Qt::AlignLeft | Qt::AlignVCenter, label);
@@ -168,8 +169,12 @@ void PaintSetupSheet(QPainter& painter, const QRectF& page, const book::Setup& s
     y += kLine + 6;
     painter.setFont(SheetFont(9));
     const qreal notesHeight = 130;
+    // Notes longer than their box are cut at its edge rather than written over the lap table.
+    painter.save();
+    painter.setClipRect(QRectF(kMargin, y, width, notesHeight));
     painter.drawText(QRectF(kMargin, y, width, notesHeight),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, setup.notes);
+    painter.restore();
     y += notesHeight + 10;
 
     DrawLapTable(painter, QRectF(kMargin, y, width, kPageHeight - kMargin - y));

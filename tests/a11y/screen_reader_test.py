@@ -14,15 +14,18 @@ window through AT-SPI as Orca would, the keys typed with xdotool:
   - the Decrease action of seEG steps it to 14, announcing the new value, and the ratio follows;
   - F1 opens the help, Ctrl+F its find bar with the focus in a text named "Find in help"; words
     the help does not hold bring a "Not found" label, which is announced; Esc puts the bar away;
-  - F6 opens the "Set-up book" window, whose tabs read "Book", "Gear solver", "Balance" and
-    "Rollout and chain"; Ctrl+Tab steps through them, and each planner tab reads one result worked
-    out from the main window's inputs (14 x 60 teeth, 5500 RPM, 34 1/16 in, 60/60/90/90 lb).
-The program's settings and its book go to a temporary folder of the test's own.
+  - F6 opens the "Set-up book" window: a table named "Set-ups" headed "Date" .. "Cross %" whose
+    one row, a set-up the command line added, reads "Glen Hollow" and the ratio 62 / 15 = 4.133;
+    a text named "Search set-ups" and the buttons, each by its name; typing in the search text
+    filters the table to no rows, and clearing it brings the row back.
+  - Ctrl+Tab steps on through the tabs "Gear solver", "Balance" and "Rollout and chain", and each
+    planner tab reads one result worked out from the main window's inputs (14 x 60 teeth,
+    5500 RPM, 34 1/16 in, 60/60/90/90 lb).
+The program keeps its settings and its book in a temporary folder of the test's own.
 Every process it starts it ends again, by its id.
     screen_reader_test.py PROGRAM AT_SPI_BUS_LAUNCHER   (inside xvfb-run and dbus-run-session)
 """
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -225,14 +228,41 @@ def run_checks(app):
     wait_for("the find bar to go", lambda: find(app, "text", "Find in help") is None
              or "showing" not in states(find(app, "text", "Find in help")))
 
+    read_book_window(app)
     check_planner_tabs(app)
 
 
-def check_planner_tabs(app):
-    """The set-up book window's tabs, stepped through with Ctrl+Tab, and one result of each
-    planner tab, as the main window's inputs give it at this point of the test."""
+BOOK_HEADINGS = ["Date", "Track", "Session", "Class", "Driver", "Sprockets", "Tire", "Ratio",
+                 "Total", "Cross %"]
+
+
+def read_book_window(app):
     focus_window()
     key("F6")
+    focus_window("Set-up book")
+    table = wait_for("the set-ups table", lambda: find(app, "table", "Set-ups"))
+    cells = table.queryTable()
+    headings = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+    check(headings == BOOK_HEADINGS, f"the book's headings {headings}")
+    wait_for("the one set-up in the table", lambda: cells.nRows == 1)
+    row = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
+    check(row[1] == "Glen Hollow" and row[5] == "15/62" and row[7] == "4.133",
+          f"the set-up's row reads {row}")
+    for name in ["Save current", "Load into window", "Duplicate", "Delete", "Undo delete",
+                 "Compare", "Print sheet"]:
+        check(find(app, "push button", name) is not None, f"a button named {name!r}")
+    search = wait_for("the search text", lambda: find(app, "text", "Search set-ups"))
+    search.queryComponent().grabFocus()
+    wait_for("the focus in the search text", lambda: "focused" in states(search))
+    subprocess.run(["xdotool", "type", "--delay", "20", "zzz"], check=True, timeout=TIMEOUT)
+    wait_for("the search to leave no rows", lambda: cells.nRows == 0)
+    key("ctrl+a", "BackSpace")
+    wait_for("the row back", lambda: cells.nRows == 1)
+
+
+def check_planner_tabs(app):
+    """The set-up book window's tabs, stepped through with Ctrl+Tab from the book tab, and one
+    result of each planner tab, as the main window's inputs give it at this point of the test."""
     focus_window("Set-up book")
     titles = ["Book", "Gear solver", "Balance", "Rollout and chain"]
     tabs = [wait_for(f"the tab {title!r}", lambda title=title: find(app, "page tab", title))
@@ -279,12 +309,19 @@ def main():
     started = time.monotonic()
     launcher = subprocess.Popen([bus_launcher, "--launch-immediately"])
     app_process = None
-    home = tempfile.mkdtemp(prefix="pitwise-screen-reader-")
+    home = tempfile.TemporaryDirectory(prefix="pitwise-a11y-")
     try:
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8", LANG="C.UTF-8",
-                   XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_DATA_HOME=os.path.join(home, "data"))
+                   XDG_CONFIG_HOME=os.path.join(home.name, "config"),
+                   XDG_DATA_HOME=os.path.join(home.name, "data"))
+        book = os.path.join(home.name, "season.pitwisebook")
+        subprocess.run([program, "book", "add", "--book", book, "--track", "Glen Hollow",
+                        "--session", "Heat 1", "--axle", "62"], env=env, check=True,
+                       stdout=subprocess.DEVNULL, timeout=TIMEOUT)
+        os.makedirs(os.path.join(home.name, "config", "Pitwise"))
+        with open(os.path.join(home.name, "config", "Pitwise", "Pitwise.conf"), "w") as conf:
+            conf.write(f"[SetupBook]\nlocation={book}\n")
         app_process = subprocess.Popen([program], env=env)
         app = wait_for("the application on the accessibility bus", find_application)
         run_checks(app)
@@ -296,7 +333,7 @@ def main():
         if app_process is not None:
             stop(app_process)
         stop(launcher)
-        shutil.rmtree(home, ignore_errors=True)
+        home.cleanup()
     print(f"screen_reader_test: passed in {time.monotonic() - started:.1f} s")
     return 0
 

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -163,6 +164,8 @@ private slots:
     void sheetSavedAsPdf();
     void unreadableBookIsToldByName();
     void sizeIsRemembered();
+    void locationFromTheFileMenu();
+    void passwordInALocationIsNotKept();
 
 private:
     ui::BookWindow* pressF6();
@@ -641,6 +644,69 @@ void BookWindowTest::sizeIsRemembered()
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(pressF6());
     QCOMPARE(bookWindow_->size(), QSize(700, 450));
+}
+
+namespace {
+
+// Types location into the Book location dialog, over what it offered, and presses OK.
+std::function<void(QInputDialog*)> typeLocation(const QString& location, QString& offered)
+{
+    return [location, &offered](QInputDialog* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        offered = field->text();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, location);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+QString keptLocation()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Pitwise"), QStringLiteral("Pitwise"))
+        .value(QStringLiteral("SetupBook/location"))
+        .toString();
+}
+
+}  // namespace
+
+void BookWindowTest::locationFromTheFileMenu()
+{
+    const QString other = folder_->filePath(QStringLiteral("team.pitwisebook"));
+    {
+        std::unique_ptr<book::Book> team = book::Book::open(other);
+        team->add(setupAt("Ridgeway", "Final", "Ben", "2026-07-01T15:00:00Z"));
+    }
+    QVERIFY(pressF6());
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QString offered;
+    DialogAnswer<QInputDialog> answer(typeLocation(other, offered));
+    bookWindow_->findChild<QAction*>(QStringLiteral("bookLocationAction"))->trigger();
+    QVERIFY(answer.answered());
+    QCOMPARE(offered, bookPath_);
+    QCOMPARE(bookWindow_->book()->location(), other);
+    QCOMPARE(table()->model()->rowCount(), 1);
+    QCOMPARE(table()->model()->index(0, 1).data().toString(), QStringLiteral("Ridgeway"));
+    QCOMPARE(keptLocation(), other);
+}
+
+void BookWindowTest::passwordInALocationIsNotKept()
+{
+    QVERIFY(pressF6());
+    ErrorBoxWatcher boxes;
+    QString offered;
+    DialogAnswer<QInputDialog> answer(
+        typeLocation(QStringLiteral("postgresql://team:secret@localhost/karting"), offered));
+    bookWindow_->findChild<QAction*>(QStringLiteral("bookLocationAction"))->trigger();
+    QVERIFY(answer.answered());
+    QTRY_COMPARE(boxes.seen().size(), std::size_t(1));
+    QVERIFY(bookWindow_->book() == nullptr);
+    // Neither the settings nor the window hold the password in the clear.
+    QCOMPARE(keptLocation(), bookPath_);
+    QVERIFY(!bookWindow_->findChild<QLabel*>(QStringLiteral("bookLocation"))
+                 ->text()
+                 .contains(QStringLiteral("secret")));
 }
 
 QTEST_MAIN(BookWindowTest)

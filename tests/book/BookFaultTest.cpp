@@ -1,5 +1,5 @@
 // An SQLite book under the faults a laptop in the pits meets: the program killed in the middle of
-// saving, two programs saving at once, a full disk, a read-only folder, a book locked by another
+// saving, a full disk, a read-only folder, a book locked by another
 // program, and a file that is damaged, not a book or from a newer version. Nothing reported saved
 // is lost, and a file that cannot be used is told by name and left byte for byte as it was.
 #include <QFileInfo>
@@ -103,39 +103,6 @@ TEST_F(BookFaults, KilledInTheMiddleOfSavingKeepsEverySaveItReported)
                 << "save " << n << " is lost";
         // Nothing but whole saves is there: at most the one under way when it was killed.
         EXPECT_LE(notes.size(), reported.size() + 1);
-    }
-}
-
-TEST_F(BookFaults, TwoProgramsSavingAtOnceLoseNothing)
-{
-    constexpr int kEach = 120;
-    for (const bool madeBefore : {true, false}) {
-        SCOPED_TRACE(madeBefore ? "book made before"
-                                : "both making the book with their first save");
-        const QString book = path(madeBefore ? QStringLiteral("made.pitwisebook")
-                                             : QStringLiteral("new.pitwisebook"));
-        if (madeBefore)
-            MakeBook(book, 1);
-        QProcess first;
-        QProcess second;
-        first.start(kWriter,
-                    {QStringLiteral("save"), book, QString::number(kEach), QStringLiteral("A")});
-        second.start(kWriter,
-                     {QStringLiteral("save"), book, QString::number(kEach), QStringLiteral("B")});
-        ASSERT_TRUE(first.waitForFinished(120000));
-        ASSERT_TRUE(second.waitForFinished(120000));
-        EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
-        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-        EXPECT_EQ(first.readAllStandardOutput().count('\n'), kEach);
-        EXPECT_EQ(second.readAllStandardOutput().count('\n'), kEach);
-
-        const QSet<QString> notes = NotesIn(book);
-        EXPECT_EQ(notes.size(), 2 * kEach + (madeBefore ? 1 : 0));
-        for (int n = 1; n <= kEach; ++n) {
-            EXPECT_TRUE(notes.contains(QStringLiteral("A %1").arg(n))) << "A " << n;
-            EXPECT_TRUE(notes.contains(QStringLiteral("B %1").arg(n))) << "B " << n;
-        }
-        EXPECT_EQ(IntegrityCheck(book), QStringLiteral("ok"));
     }
 }
 

@@ -2,6 +2,8 @@
 // back, exported and imported, field for field; and the changes (update, remove and restore,
 // duplicate, import) behave the same on either engine.
 #include <QFileInfo>
+#include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,17 @@ TEST_P(BookChanges, NothingIsMadeBeforeTheFirstSave)
         book->add(book::Setup{});
     }
     EXPECT_EQ(book->list().size(), 1);
+}
+
+TEST_P(BookChanges, ABookMadeElsewhereAfterOpeningIsSeen)
+{
+    const QString location = freshLocation();
+    const auto early = Book::open(location);
+    EXPECT_TRUE(early->list().isEmpty());
+    const auto id = Book::open(location)->add(book::Setup{});
+    EXPECT_EQ(early->list().size(), 1);
+    EXPECT_EQ(early->get(id), WithId(book::Setup{}, id));
+    EXPECT_GT(early->add(book::Setup{}), id);
 }
 
 TEST_P(BookChanges, ListIsNewestFirstAndSearchLooksAtTrackSessionDriverAndNotes)
@@ -230,6 +243,43 @@ TEST_P(BookChanges, ChangedIsEmittedOncePerStoredChange)
     EXPECT_EQ(changes, 4);
     EXPECT_THROW(book->remove(id + 100), BookError);
     EXPECT_EQ(changes, 4);
+}
+
+// Two programs saving into one book at once, on a book made before and on one that both make with
+// their first save: every save each of them reported is there, and nothing else.
+TEST_P(BookChanges, TwoProgramsSavingAtOnceLoseNothing)
+{
+    constexpr int kEach = 100;
+    const QString writer = QStringLiteral(PITWISE_BOOK_WRITER);
+    for (const bool madeBefore : {true, false}) {
+        SCOPED_TRACE(madeBefore ? "book made before"
+                                : "both making the book with their first save");
+        const QString location = freshLocation();
+        if (madeBefore)
+            Book::open(location)->add(book::Setup{});
+        QProcess first;
+        QProcess second;
+        first.start(writer, {QStringLiteral("save"), location, QString::number(kEach),
+                             QStringLiteral("A")});
+        second.start(writer, {QStringLiteral("save"), location, QString::number(kEach),
+                              QStringLiteral("B")});
+        ASSERT_TRUE(first.waitForFinished(120000));
+        ASSERT_TRUE(second.waitForFinished(120000));
+        EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        EXPECT_EQ(first.readAllStandardOutput().count('\n'), kEach);
+        EXPECT_EQ(second.readAllStandardOutput().count('\n'), kEach);
+
+        QSet<QString> notes;
+        const QList<book::Setup> stored = Book::open(location)->list();
+        for (const book::Setup& setup : stored)
+            notes << setup.notes;
+        EXPECT_EQ(stored.size(), 2 * kEach + (madeBefore ? 1 : 0));
+        for (int n = 1; n <= kEach; ++n) {
+            EXPECT_TRUE(notes.contains(QStringLiteral("A %1").arg(n))) << "A " << n;
+            EXPECT_TRUE(notes.contains(QStringLiteral("B %1").arg(n))) << "B " << n;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, BookChanges,

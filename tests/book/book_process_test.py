@@ -142,4 +142,10 @@ with open(notabook) as f:
 status, out, err = run("list", "--book", "postgresql://ana:secret@pits/karting")
 check("a password in the URL is refused", status == 1 and "secret" not in err and ".pgpass" in err, err)
 
+# Without --book: the user's own book, in the data folder the window uses too.
+env["XDG_DATA_HOME"] = os.path.join(work, "data")
+status, out, err = run("add", "--track", "Home")
+own = os.path.join(work, "data", "Pitwise", "setups.pitwisebook")
+check("the user's own book", status == 0 and out == "1\n" and os.path.exists(own), out + err)
+
 sys.exit(1 if failures else 0)

@@ -394,6 +394,7 @@ void ChartMenuTest::rightClickOpensTheMenuAndLeavesTheCurrentCell()
         {QStringLiteral("Print"), QKeySequence(QStringLiteral("Ctrl+P"))},
         {QStringLiteral("Print preview"), {}},
         {QStringLiteral("Include speeds"), {}},
+        {QStringLiteral("Set-up book (F6)"), {}},
     };
     std::vector<QAction*> entries;
     for (QAction* action : menu->actions()) {
@@ -405,9 +406,10 @@ void ChartMenuTest::rightClickOpensTheMenuAndLeavesTheCurrentCell()
         QCOMPARE(entries[i]->text(), expected[i].text);
         QCOMPARE(entries[i]->shortcut(), expected[i].keys);
         QVERIFY(entries[i]->isEnabled());
-        QCOMPARE(entries[i]->isCheckable(), i + 1 == expected.size());
+        // Include speeds alone is a check.
+        QCOMPARE(entries[i]->isCheckable(), expected[i].text == QStringLiteral("Include speeds"));
     }
-    QVERIFY(!entries.back()->isChecked());
+    QVERIFY(!entries[6]->isChecked());
 
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());

@@ -79,7 +79,7 @@ BookTab::BookTab(BookWindow& window, QWidget* parent) : QWidget(parent), window_
     search_->setAccessibleName(QStringLiteral("Search set-ups"));
     search_->setPlaceholderText(QStringLiteral("Search track, session, driver and notes"));
     search_->setClearButtonEnabled(true);
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(QStringLiteral("S&earch:"), this);
     searchLabel->setBuddy(search_);
 
     model_ = new SetupTableModel(this);

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUrl>
 
 #include "ui/book/BalanceTab.h"
 #include "ui/book/BookTab.h"
@@ -82,8 +83,15 @@ QString BookWindow::location()
 
 void BookWindow::setLocation(const QString& location)
 {
+    // A password typed into a URL is never kept in the settings' plain text: the book refuses
+    // such a location and says so, and the one kept before stays.
+    const QUrl url(location);
+    if (url.scheme().startsWith(QLatin1String("postgres")) && !url.password().isEmpty()) {
+        openBookAt(location);
+        return;
+    }
     programSettings().setValue(kLocationKey, location);
-    openBook();
+    openBookAt(location);
 }
 
 void BookWindow::buildTabs()
@@ -148,16 +156,22 @@ void BookWindow::showAndOpen()
     }
 }
 
-void BookWindow::openBook()
+void BookWindow::openBook() { openBookAt(location()); }
+
+void BookWindow::openBookAt(const QString& where)
 {
-    const QString where = location();
+    // The tab lets go of the book before it closes.
+    emit bookChanged(nullptr);
     book_.reset();
-    locationLabel_->setText(where);
+    const QUrl url(where);
+    const QString shown = url.scheme().startsWith(QLatin1String("postgres"))
+                              ? url.toDisplayString(QUrl::RemovePassword)
+                              : where;
+    locationLabel_->setText(shown);
     try {
         book_ = book::Book::open(where);
     } catch (const book::BookError& error) {
-        emit bookChanged(nullptr);
-        locationLabel_->setText(QStringLiteral("No book open: %1").arg(where));
+        locationLabel_->setText(QStringLiteral("No book open: %1").arg(shown));
         QMessageBox::warning(this, kTitle, error.message());
         return;
     }

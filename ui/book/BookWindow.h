@@ -58,6 +58,7 @@ private:
     void buildTabs();
     void buildMenus();
     void openBook();
+    void openBookAt(const QString& where);
     void chooseLocation();
     void keepPlacement() const;
 
