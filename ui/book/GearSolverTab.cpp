@@ -131,6 +131,7 @@ void GearSolverTab::build()
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
 
     apply_ = new QPushButton(QStringLiteral("&Apply"), this);
     apply_->setObjectName(QStringLiteral("applyPair"));

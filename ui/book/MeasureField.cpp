@@ -304,10 +304,9 @@ void MeasureField::showInChosenUnit()
                            || (speed() && speed()->unit() != units_.speedUnit())
                            || (mass() && mass()->unit() != units_.massUnit());
     if (otherUnit) {
+        // The same value in other words: nothing to recalculate.
         const QSignalBlocker quiet(this);
-        const Value kept = value_;
         showValue();
-        value_ = kept;
     }
 }
 

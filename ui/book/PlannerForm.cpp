@@ -12,6 +12,8 @@
 namespace ui {
 namespace {
 
+constexpr int kResultCharacters = 26;
+
 QWidget* FieldWithUnit(QWidget* field, QLabel* unit, QWidget* owner)
 {
     auto* row = new QWidget(owner);
@@ -98,6 +100,9 @@ ResultLine PlannerForm::addResult(const QString& caption, const QString& objectN
     auto* field = new ReadOnlyEdit(owner_);
     field->setObjectName(objectName);
     field->setFocusPolicy(Qt::StrongFocus);
+    // Wide enough for the few words a result shows in place of a number ("give the wheelbase").
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0'))
+                           * kResultCharacters);
     field->setAccessibleName(caption);
     line.field = field;
     line.unit = new QLabel(owner_);
