@@ -229,6 +229,8 @@ void PlannerTabsTest::unitsSwitchRewritesEveryShownValueAndNoKeptOne()
     }
     QVERIFY(unitResults > 0);
     QCOMPARE(tab->savedInputs(), kept);
+    QCOMPARE(window.inputs(), TypicalInputs());
+    QVERIFY(window.appliedPairs.isEmpty());
 }
 
 void PlannerTabsTest::unitsChoiceIsRemembered()

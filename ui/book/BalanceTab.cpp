@@ -20,17 +20,6 @@ namespace {
 constexpr long double kPercent = 100.0L;
 constexpr int kFractionDecimals = 1;
 
-// The first key that starts with prefix: its value and the rest of the key (the unit).
-std::optional<QPair<QString, QString>> WithUnit(const QMap<QString, QString>& extras,
-                                                const QString& prefix)
-{
-    for (auto it = extras.cbegin(); it != extras.cend(); ++it) {
-        if (it.key().startsWith(prefix))
-            return QPair<QString, QString>(it.value(), it.key().mid(prefix.size()));
-    }
-    return std::nullopt;
-}
-
 calc::Mass Pounds(int weight) { return {static_cast<long double>(weight), calc::MassUnit::Pound}; }
 
 KartTopView::Place PlaceOfShares(long double frontPercent, long double leftPercent)
@@ -314,9 +303,8 @@ QMap<QString, QString> BalanceTab::savedInputs() const
     for (const SavedMeasure& measure : savedMeasures()) {
         const MeasureField* field = measure.field;
         // The main window's corners go with the set-up already; a corner typed here is kept.
-        if (!field->hasValue() || (measure.mirrorsMainWindow && !field->isOwnValue()))
-            continue;
-        saved.insert(QLatin1String(measure.key) + field->savedUnit(), field->savedNumber());
+        if (!measure.mirrorsMainWindow || field->isOwnValue())
+            field->saveInto(saved, QLatin1String(measure.key));
     }
     return saved;
 }
@@ -325,10 +313,9 @@ void BalanceTab::restoreInputs(const QMap<QString, QString>& extras)
 {
     for (const SavedMeasure& measure : savedMeasures()) {
         MeasureField* field = measure.field;
-        const auto saved = WithUnit(extras, QLatin1String(measure.key));
-        if (saved && field->restore(saved->first, saved->second))
+        if (field->restoreFrom(extras, QLatin1String(measure.key)))
             field->setOwnValue(true);
-        else if (!saved && !measure.mirrorsMainWindow)
+        else if (!measure.mirrorsMainWindow)
             field->clearValue();
     }
 }

@@ -39,17 +39,6 @@ QString PairText(int engine, int axle)
     return QString::number(engine) + QStringLiteral(" x ") + QString::number(axle);
 }
 
-// The value of the first key that starts with prefix, and the rest of that key (its unit).
-std::optional<QPair<QString, QString>> WithUnit(const QMap<QString, QString>& extras,
-                                                const QString& prefix)
-{
-    for (auto it = extras.cbegin(); it != extras.cend(); ++it) {
-        if (it.key().startsWith(prefix))
-            return QPair<QString, QString>(it.value(), it.key().mid(prefix.size()));
-    }
-    return std::nullopt;
-}
-
 calc::Length TireOfMainWindow(const WindowInputs& inputs)
 {
     return {static_cast<long double>(inputs.tireSixteenths) / calc::kSixteenthsPerInch,
@@ -337,9 +326,7 @@ QMap<QString, QString> GearSolverTab::savedInputs() const
     saved.insert(QStringLiteral("logged_rpm"), QString::number(loggedRpm_->value()));
     saved.insert(QStringLiteral("target_rpm"), QString::number(targetRpm_->value()));
     saved.insert(QStringLiteral("cap_rpm"), QString::number(capRpm_->value()));
-    if (speedCap_->hasValue())
-        saved.insert(QStringLiteral("speed_cap_") + speedCap_->savedUnit(),
-                     speedCap_->savedNumber());
+    speedCap_->saveInto(saved, QStringLiteral("speed_cap_"));
     saved.insert(QStringLiteral("solver_pairs"), QString::number(count_->value()));
     // The main window's own inputs go with the set-up already; the tab keeps only those the racer
     // changed here.
@@ -347,8 +334,8 @@ QMap<QString, QString> GearSolverTab::savedInputs() const
         saved.insert(QStringLiteral("solver_engine_teeth"), QString::number(engine_->value()));
     if (axle_->isOwnValue())
         saved.insert(QStringLiteral("solver_axle_teeth"), QString::number(axle_->value()));
-    if (tire_->isOwnValue() && tire_->hasValue())
-        saved.insert(QStringLiteral("solver_tire_") + tire_->savedUnit(), tire_->savedNumber());
+    if (tire_->isOwnValue())
+        tire_->saveInto(saved, QStringLiteral("solver_tire_"));
     return saved;
 }
 
@@ -373,12 +360,9 @@ void GearSolverTab::restoreInputs(const QMap<QString, QString>& extras)
     const int count = extras.value(QStringLiteral("solver_pairs")).toInt(&ok);
     if (ok)
         count_->setValue(count);
-    if (const auto cap = WithUnit(extras, QStringLiteral("speed_cap_")))
-        speedCap_->restore(cap->first, cap->second);
-    if (const auto tire = WithUnit(extras, QStringLiteral("solver_tire_"))) {
-        if (tire_->restore(tire->first, tire->second))
-            tire_->setOwnValue(true);
-    }
+    speedCap_->restoreFrom(extras, QStringLiteral("speed_cap_"));
+    if (tire_->restoreFrom(extras, QStringLiteral("solver_tire_")))
+        tire_->setOwnValue(true);
 }
 
 QList<QPair<QString, QString>> GearSolverTab::sheetLines() const

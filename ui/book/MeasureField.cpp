@@ -226,6 +226,21 @@ bool MeasureField::restore(const QString& number, const QString& unitSuffix)
     return false;
 }
 
+void MeasureField::saveInto(QMap<QString, QString>& extras, const QString& keyPrefix) const
+{
+    if (hasValue())
+        extras.insert(keyPrefix + savedUnit(), savedNumber());
+}
+
+bool MeasureField::restoreFrom(const QMap<QString, QString>& extras, const QString& keyPrefix)
+{
+    for (auto it = extras.cbegin(); it != extras.cend(); ++it) {
+        if (it.key().startsWith(keyPrefix) && restore(it.value(), it.key().mid(keyPrefix.size())))
+            return true;
+    }
+    return false;
+}
+
 void MeasureField::readTypedText(const QString& text)
 {
     value_ = parse(text);

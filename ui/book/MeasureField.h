@@ -10,6 +10,7 @@
 // when the units switch. An optional field may be left empty; a text that is no measure leaves the
 // field without a value, says why in its accessible description and is marked invalid.
 #include <QLineEdit>
+#include <QMap>
 
 #include <optional>
 #include <variant>
@@ -57,6 +58,11 @@ public:
     QString savedUnit() const;
     // Takes a saved number in the unit a key suffix names; false for a text that is neither.
     bool restore(const QString& number, const QString& unitSuffix);
+
+    // The value under the key prefix + its unit's suffix ("class_minimum_" + "kg"), if any.
+    void saveInto(QMap<QString, QString>& extras, const QString& keyPrefix) const;
+    // The value of the first key that is prefix + a unit's suffix; false when there is none.
+    bool restoreFrom(const QMap<QString, QString>& extras, const QString& keyPrefix);
 
     // True from the racer's first edit of the field; a tab's field stops following the main
     // window then.

@@ -27,16 +27,6 @@ namespace {
 
 const QString kDefaultPitch = QStringLiteral("219");
 
-std::optional<QPair<QString, QString>> WithUnit(const QMap<QString, QString>& extras,
-                                                const QString& prefix)
-{
-    for (auto it = extras.cbegin(); it != extras.cend(); ++it) {
-        if (it.key().startsWith(prefix))
-            return QPair<QString, QString>(it.value(), it.key().mid(prefix.size()));
-    }
-    return std::nullopt;
-}
-
 QString SignedText(const QString& text)
 {
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
@@ -248,15 +238,11 @@ void RolloutChainTab::showChain()
 QMap<QString, QString> RolloutChainTab::savedInputs() const
 {
     QMap<QString, QString> saved;
-    if (loggedSpeed_->hasValue())
-        saved.insert(QStringLiteral("logged_speed_") + loggedSpeed_->savedUnit(),
-                     loggedSpeed_->savedNumber());
-    if (centre_->hasValue())
-        saved.insert(QStringLiteral("chain_centre_") + centre_->savedUnit(),
-                     centre_->savedNumber());
+    loggedSpeed_->saveInto(saved, QStringLiteral("logged_speed_"));
+    centre_->saveInto(saved, QStringLiteral("chain_centre_"));
     saved.insert(QStringLiteral("chain_size"), pitch_->currentText().trimmed());
-    if (tire_->isOwnValue() && tire_->hasValue())
-        saved.insert(QStringLiteral("rollout_tire_") + tire_->savedUnit(), tire_->savedNumber());
+    if (tire_->isOwnValue())
+        tire_->saveInto(saved, QStringLiteral("rollout_tire_"));
     if (engine_->isOwnValue())
         saved.insert(QStringLiteral("rollout_engine_teeth"), QString::number(engine_->value()));
     if (axle_->isOwnValue())
@@ -268,16 +254,12 @@ QMap<QString, QString> RolloutChainTab::savedInputs() const
 
 void RolloutChainTab::restoreInputs(const QMap<QString, QString>& extras)
 {
-    if (const auto speed = WithUnit(extras, QStringLiteral("logged_speed_")))
-        loggedSpeed_->restore(speed->first, speed->second);
-    if (const auto centre = WithUnit(extras, QStringLiteral("chain_centre_")))
-        centre_->restore(centre->first, centre->second);
+    loggedSpeed_->restoreFrom(extras, QStringLiteral("logged_speed_"));
+    centre_->restoreFrom(extras, QStringLiteral("chain_centre_"));
     if (extras.contains(QStringLiteral("chain_size")))
         pitch_->setCurrentText(extras.value(QStringLiteral("chain_size")));
-    if (const auto tire = WithUnit(extras, QStringLiteral("rollout_tire_"))) {
-        if (tire_->restore(tire->first, tire->second))
-            tire_->setOwnValue(true);
-    }
+    if (tire_->restoreFrom(extras, QStringLiteral("rollout_tire_")))
+        tire_->setOwnValue(true);
     const std::pair<FollowedSpinBox*, QString> wholes[] = {
         {engine_, QStringLiteral("rollout_engine_teeth")},
         {axle_, QStringLiteral("rollout_axle_teeth")},

@@ -1,9 +1,9 @@
 #pragma once
 // The racer's choice of units for the set-up book window's planner tabs: imperial (inches, mph,
 // pounds) or metric (millimetres, km/h, kilograms). One object is shared by the tabs and the
-// switch; it remembers the choice in the program's settings (key "planner/units"), so the next window opens
-// in the same units. A choice changes only what is shown: every field keeps the quantity it holds
-// in the unit it was typed in.
+// switch; it remembers the choice in the program's settings (key "planner/units"), so the next
+// window opens in the same units. A choice changes only what is shown: every field keeps the
+// quantity it holds in the unit it was typed in.
 #include <QObject>
 
 #include "calc/Units.h"
