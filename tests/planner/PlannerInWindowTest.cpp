@@ -35,7 +35,6 @@ private slots:
     void applyOnASolverRowRecalculatesTheMainWindow();
 
 private:
-    QTemporaryDir settings_;
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<ui::TfGear> window_;
 };
@@ -43,8 +42,6 @@ private:
 void PlannerInWindowTest::initTestCase()
 {
     plannertest::startWithImperialUnits();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
 }
 
 void PlannerInWindowTest::init()

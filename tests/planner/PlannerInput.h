@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "calc/NumberText.h"
@@ -18,10 +19,14 @@
 
 namespace plannertest {
 
-// The settings go to the test's own folder, and each test starts in imperial units.
+// The settings go to a folder of this test run's own, apart from every other test running at the
+// same time, and each test starts in imperial units.
 inline void startWithImperialUnits()
 {
+    static const QTemporaryDir settings;
     QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication::setOrganizationName(QStringLiteral("pitwise-tests"));
     QApplication::setApplicationName(QStringLiteral("planner"));
     QSettings(QSettings::UserScope, QStringLiteral("Pitwise"), QStringLiteral("Pitwise"))
