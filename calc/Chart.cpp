@@ -18,14 +18,15 @@ constexpr int kLastColumn = GearChart::kColumns - 1;
 // The search compares against what the user sees, so it reads the rounded texts back.
 long double Shown(const GearChart& chart, int column, int row)
 {
-    return ParseReal(chart.cell(column, row));
+    return ParseReal(chart.cell(column, row), chart.decimalMark());
 }
 
 }  // namespace
 
-GearChart BuildGearChart()
+GearChart BuildGearChart(char mark)
 {
     GearChart chart;
+    chart.setDecimalMark(mark);
     for (int row = 1; row <= kLastRow; ++row) {
         chart.setCell(0, row, "     " + FormatInteger(kFirstAxleTeeth - 1 + row));
     }
@@ -35,7 +36,7 @@ GearChart BuildGearChart()
         for (int row = 1; row <= kLastRow; ++row) {
             const std::int32_t axleTeeth = kFirstAxleTeeth - 1 + row;
             const long double ratio = Divide(axleTeeth, engineTeeth);
-            chart.setCell(column, row, "   " + ChartRatioText(ratio));
+            chart.setCell(column, row, "   " + ChartRatioText(ratio, mark));
         }
     }
     return chart;

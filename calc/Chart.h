@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/NumberText.h"
+
 namespace calc {
 
 class GearChart {
@@ -21,9 +23,14 @@ public:
         cells_[index(column, row)] = std::move(text);
     }
 
+    // The decimal mark the ratio cells are written in, and read back with.
+    char decimalMark() const { return decimalMark_; }
+    void setDecimalMark(char mark) { decimalMark_ = mark; }
+
 private:
     static constexpr int index(int column, int row) { return row * kColumns + column; }
     std::array<std::string, kColumns * kRows> cells_{};
+    char decimalMark_ = kDefaultDecimalMark;
 };
 
 struct ChartCell {
@@ -33,8 +40,8 @@ struct ChartCell {
     friend bool operator==(const ChartCell&, const ChartCell&) = default;
 };
 
-// Every heading and every shown ratio; column 0, row 0 is empty.
-GearChart BuildGearChart();
+// Every heading and every shown ratio, written in the decimal mark given; column 0, row 0 is empty.
+GearChart BuildGearChart(char mark = kDefaultDecimalMark);
 
 // The cell whose shown ratio is nearest target, searched from the column of engineTeeth.
 // Throws ConversionError when a text it reads is not a number.

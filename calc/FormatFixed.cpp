@@ -253,7 +253,7 @@ std::string StringOfLength(std::size_t length)
 // The fixed form when its digits before and after the mark together fit the 18 of the expansion,
 // which every text the program shows does: the value as a whole number of units of the last
 // decimal, split at the mark, written straight into the string.
-std::string ShortFixedText(const DecimalForm& form, int decimals)
+std::string ShortFixedText(const DecimalForm& form, int decimals, char mark)
 {
     const std::uint64_t units =
         form.significand * kPowersOfTen[form.exponent + decimals - form.count];
@@ -269,16 +269,15 @@ std::string ShortFixedText(const DecimalForm& form, int decimals)
     WriteDigits(whole, wholeDigits, out);
     out += wholeDigits;
     if (decimals > 0) {
-        *out++ = DecimalMark();
+        *out++ = mark;
         WriteDigits(fraction, decimals, out);
     }
     return text;
 }
 
 // The exponent form, and fixed forms of more than 18 digits.
-std::string LongText(const DecimalForm& form, int precision, int decimals)
+std::string LongText(const DecimalForm& form, int precision, int decimals, char mark)
 {
-    const char mark = DecimalMark();
     // The digits and then zeros, so that the copies below can always take 18 characters.
     char digits[2 * kExpansionDigits];
     std::memset(digits, '0', sizeof digits);
@@ -332,17 +331,17 @@ std::string LongText(const DecimalForm& form, int precision, int decimals)
     return std::string(text, out);
 }
 
-std::string ToText(const DecimalForm& form, int precision, int decimals)
+std::string ToText(const DecimalForm& form, int precision, int decimals, char mark)
 {
     if (form.exponent <= precision && form.exponent + decimals <= kExpansionDigits) {
-        return ShortFixedText(form, decimals);
+        return ShortFixedText(form, decimals, mark);
     }
-    return LongText(form, precision, decimals);
+    return LongText(form, precision, decimals, mark);
 }
 
 }  // namespace
 
-std::string FormatFixed(long double value, int precision, int decimals)
+std::string FormatFixed(long double value, int precision, int decimals, char mark)
 {
     // No flag may be left set on return, the caller's included, and nothing below raises one
     // outside a scope that clears its own. Right after the caller's x87 arithmetic, clearing
@@ -362,7 +361,7 @@ std::string FormatFixed(long double value, int precision, int decimals)
     precision = precision < 2 ? 2 : (precision > kExpansionDigits ? kExpansionDigits : precision);
     decimals = decimals < 0 ? 0 : (decimals > kExpansionDigits ? kExpansionDigits : decimals);
     const DecimalForm form = ToDecimalForm(value, bits, precision, decimals);
-    return ToText(form, precision, decimals);
+    return ToText(form, precision, decimals, mark);
 }
 
 }  // namespace calc

@@ -19,33 +19,33 @@ long double ExactRatio(std::int32_t engineTeeth, std::int32_t axleTeeth)
 
 void GearRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,
                      const TireCircumference& tire, const TireCircumference& newTire,
-                     const GearSink& sink)
+                     const GearSink& sink, char mark)
 {
     const float tc = TireValue(tire);
 
     const long double ratio = ExactRatio(engineTeeth, axleTeeth);
-    sink(GearText::Ratio, RatioText(ratio));
+    sink(GearText::Ratio, RatioText(ratio, mark));
 
-    sink(GearText::Speed, SpeedText(RoadSpeed(engineTeeth, axleTeeth, rpm, tc)));
+    sink(GearText::Speed, SpeedText(RoadSpeed(engineTeeth, axleTeeth, rpm, tc), mark));
 
-    sink(GearText::TireCircumference, InchesText(tc));
+    sink(GearText::TireCircumference, InchesText(tc, mark));
 
-    NewTireRecalculate(engineTeeth, axleTeeth, tire, newTire, sink);
+    NewTireRecalculate(engineTeeth, axleTeeth, tire, newTire, sink, mark);
 }
 
 void NewTireRecalculate(std::int32_t engineTeeth, std::int32_t axleTeeth,
                         const TireCircumference& tire, const TireCircumference& newTire,
-                        const GearSink& sink)
+                        const GearSink& sink, char mark)
 {
     const float tc = TireValue(tire);
     const float ntc = TireValue(newTire);
     // The quotient is kept as a float, so the new ratio carries its 24-bit rounding.
     const float factor = static_cast<float>(Divide(ntc, tc));
 
-    sink(GearText::NewTireCircumference, InchesText(ntc));
+    sink(GearText::NewTireCircumference, InchesText(ntc, mark));
 
     const long double newRatio = ExactRatio(engineTeeth, axleTeeth) * factor;
-    sink(GearText::NewRatio, RatioText(newRatio));
+    sink(GearText::NewRatio, RatioText(newRatio, mark));
 }
 
 long double RoadSpeed(std::int32_t engineTeeth, std::int32_t axleTeeth, std::int32_t rpm,

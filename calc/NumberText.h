@@ -1,7 +1,7 @@
 #pragma once
 // Number texts: every real result shown by the program is made by FormatFixed, every number read
-// back goes through ParseReal or ParseInteger, and integers are written by FormatInteger. They
-// share one decimal mark and never write or accept a thousands separator.
+// back goes through ParseReal or ParseInteger, and integers are written by FormatInteger. The
+// decimal mark is the caller's, passed in; none of them writes or accepts a thousands separator.
 //
 // The rounding is the program's own, not the C library's: the magnitude is rounded to
 // min(digits before the point + decimals, precision) significant digits, halves away from zero,
@@ -23,10 +23,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace calc {
 
-// The decimal separator of every conversion; "." unless start-up sets it once from the regional
-// settings. A process-wide value, so tests that change it put it back.
-char DecimalMark();
-void SetDecimalMark(char mark);
+// The decimal separator every conversion writes and reads: a plain value, read once by start-up
+// from the regional settings and handed to whatever formats and parses; "." where none is given.
+//   FormatFixed(33.0625L, 5, 3, ',')  -> "33,063"    ParseReal("2,79", ',') -> 2.79
+inline constexpr char kDefaultDecimalMark = '.';
 
 // Raised by the parsers for a text that is not a number:
 //   "'%s' is not a valid floating point value" or "'%s' is not a valid integer value",
@@ -40,11 +40,12 @@ public:
 // decimals: digits after the separator, 0 to 18 (more count as 18, fewer as 0).
 // The calculations never pass an infinity or a NaN; should one arrive anyway it is written plainly
 // as "INF", "-INF" or "NAN" rather than as digits.
-std::string FormatFixed(long double value, int precision, int decimals);
+std::string FormatFixed(long double value, int precision, int decimals,
+                        char mark = kDefaultDecimalMark);
 
-// Blanks around the number, an optional sign, digits with an optional DecimalMark, an optional
+// Blanks around the number, an optional sign, digits with an optional decimal mark, an optional
 // exponent ("E" or "e"). Only the first 63 characters take part. Throws ConversionError.
-long double ParseReal(std::string_view text);
+long double ParseReal(std::string_view text, char mark = kDefaultDecimalMark);
 
 // Leading blanks, an optional sign, decimal digits or "$" and hexadecimal digits, nothing after.
 // Throws ConversionError.

@@ -35,11 +35,10 @@ PITWISE_FP_BARRIER long double AccumulateAndScale(const char* digits, int count,
 
 }  // namespace
 
-long double ParseReal(std::string_view text)
+long double ParseReal(std::string_view text, char mark)
 {
     const std::string_view part = text.substr(0, kParsedLength);
     const std::size_t end = part.size();
-    const char mark = DecimalMark();
     std::size_t i = 0;
     auto skipBlanks = [&] {
         while (i < end && part[i] == ' ')

@@ -3,7 +3,8 @@
 // accessible names, the command line and the exports all read them here, so a result keeps one
 // name and one precision everywhere.
 //
-// The texts: FormatFixed at the precision and decimals each result is shown with.
+// The texts: FormatFixed at the precision and decimals each result is shown with, in the decimal
+// mark given (SpeedText(42.96875L, ',') -> "42,969").
 //   RatioText(4.0L)            -> "4.000"     (5 significant digits, 3 decimals)
 //   ChartRatioText(53.0L / 19) -> "2.79"      (3 significant digits, 2 decimals)
 //   SpeedText(42.96875L)       -> "42.969"    (7 significant digits, 3 decimals)
@@ -14,13 +15,15 @@
 #include <string>
 #include <string_view>
 
+#include "calc/NumberText.h"
+
 namespace calc {
 
-std::string RatioText(long double ratio);
-std::string ChartRatioText(long double ratio);
-std::string SpeedText(long double speed);
-std::string InchesText(long double inches);
-std::string WholeText(long double value);
+std::string RatioText(long double ratio, char mark = kDefaultDecimalMark);
+std::string ChartRatioText(long double ratio, char mark = kDefaultDecimalMark);
+std::string SpeedText(long double speed, char mark = kDefaultDecimalMark);
+std::string InchesText(long double inches, char mark = kDefaultDecimalMark);
+std::string WholeText(long double value, char mark = kDefaultDecimalMark);
 
 // The units the results are given in.
 inline constexpr std::string_view kMilesPerHour = "mph";

@@ -19,7 +19,7 @@ std::int16_t Sum16(std::int32_t a, std::int32_t b)
 }  // namespace
 
 void WeightRecalculate(std::int32_t leftFront, std::int32_t rightFront, std::int32_t leftRear,
-                       std::int32_t rightRear, const WeightSink& sink)
+                       std::int32_t rightRear, const WeightSink& sink, char mark)
 {
     const std::int16_t front = Sum16(rightFront, leftFront);
     const std::int16_t rear = Sum16(rightRear, leftRear);
@@ -27,10 +27,10 @@ void WeightRecalculate(std::int32_t leftFront, std::int32_t rightFront, std::int
     const std::int16_t cross = Sum16(leftRear, rightFront);
     const std::int16_t total = Sum16(front, rear);
 
-    sink(WeightText::Total, WholeText(total));
+    sink(WeightText::Total, WholeText(total, mark));
 
-    const auto percentage = [total](std::int16_t sum) {
-        return WholeText(Divide(sum, total) * kPercent);
+    const auto percentage = [total, mark](std::int16_t sum) {
+        return WholeText(Divide(sum, total) * kPercent, mark);
     };
     sink(WeightText::Front, percentage(front));
     sink(WeightText::Rear, percentage(rear));

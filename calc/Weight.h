@@ -8,12 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "calc/NumberText.h"
+
 namespace calc {
 
 enum class WeightText { Total, Front, Rear, Cross, Left };
 using WeightSink = std::function<void(WeightText field, const std::string& text)>;
 
 void WeightRecalculate(std::int32_t leftFront, std::int32_t rightFront, std::int32_t leftRear,
-                       std::int32_t rightRear, const WeightSink& sink);
+                       std::int32_t rightRear, const WeightSink& sink,
+                       char mark = kDefaultDecimalMark);
 
 }  // namespace calc

@@ -310,7 +310,7 @@ std::string Gear(const Arguments& split, char mark)
     std::map<calc::GearText, std::string> texts;
     calc::GearRecalculate(
         engineTeeth, axleTeeth, rpm, tire, newTire,
-        [&](calc::GearText field, const std::string& text) { texts[field] = text; });
+        [&](calc::GearText field, const std::string& text) { texts[field] = text; }, mark);
     if (split.format == "json")
         return GearJson(engineTeeth, axleTeeth, rpm, tire, newTire, texts);
     std::string out;
@@ -324,7 +324,7 @@ std::string Gear(const Arguments& split, char mark)
     return out;
 }
 
-std::string Weight(const Arguments& split)
+std::string Weight(const Arguments& split, char mark)
 {
     ExpectNoChartOptions(split);
     ExpectCount(split, 4, 4, "LF RF LR RR");
@@ -344,7 +344,7 @@ std::string Weight(const Arguments& split)
     std::map<calc::WeightText, std::string> texts;
     calc::WeightRecalculate(
         leftFront, rightFront, leftRear, rightRear,
-        [&](calc::WeightText field, const std::string& text) { texts[field] = text; });
+        [&](calc::WeightText field, const std::string& text) { texts[field] = text; }, mark);
     if (split.format == "json")
         return WeightJson(leftFront, rightFront, leftRear, rightRear, texts);
     std::string out;
@@ -369,26 +369,11 @@ std::string Chart(const Arguments& split, char mark)
         inputs.speeds = report::ChartSpeeds{ReadWhole("RPM", split.speed->first, calc::kRpm),
                                             ReadTire("TIRE", split.speed->second, mark)};
     }
-    const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(), inputs);
+    const report::ChartReport chart = report::MakeChartReport(calc::BuildGearChart(mark), inputs);
     if (json)
         return ChartJson(chart, inputs);
     return csv ? report::Csv(chart) : report::PlainText(chart);
 }
-
-// calc's decimal mark is process-wide; tests run many command lines in one process.
-class DecimalMarkForRun {
-public:
-    explicit DecimalMarkForRun(char mark) : saved_(calc::DecimalMark())
-    {
-        calc::SetDecimalMark(mark);
-    }
-    ~DecimalMarkForRun() { calc::SetDecimalMark(saved_); }
-    DecimalMarkForRun(const DecimalMarkForRun&) = delete;
-    DecimalMarkForRun& operator=(const DecimalMarkForRun&) = delete;
-
-private:
-    char saved_;
-};
 
 std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
 {
@@ -406,14 +391,13 @@ std::string Results(std::span<const std::string_view> args, char regionalDecimal
         return std::string(kVersion);
 
     const char mark = split.decimalMark ? ReadDecimalMark(*split.decimalMark) : regionalDecimalMark;
-    const DecimalMarkForRun forRun(mark);
     if (split.words.empty())
         Fail("no command (see pitwise --help)");
     const std::string_view command = split.words[0];
     if (command == "gear")
         return Gear(split, mark);
     if (command == "weight")
-        return Weight(split);
+        return Weight(split, mark);
     if (command == "chart")
         return Chart(split, mark);
     Fail("unknown command " + Quoted(command) + " (see pitwise --help)");

@@ -22,8 +22,8 @@
 namespace cli {
 
 // args: the arguments after the program name. regionalDecimalMark: the mark the window would use
-// (ui::RegionalDecimalMark); --decimal-mark overrides it. calc's decimal mark is set for the run
-// and put back afterwards.
+// (ui::RegionalDecimalMark); --decimal-mark overrides it. The mark is handed to every text the run
+// makes and reads, and to nothing else.
 // Returns nullopt when the arguments are for the window: none at all, or a Qt option of the window
 // first ("-platform offscreen", "-style=fusion", "-reverse"). Otherwise the exit status: 0 after
 // the results, --help or --version; 2 after a one-line message on err for a bad argument; 1 after

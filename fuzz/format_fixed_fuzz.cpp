@@ -82,7 +82,7 @@ std::string Format(const Input& input, long double value, const fuzz::CallerSett
     std::string text;
     fuzz::CallerEnvironment environment(settings);
     try {
-        text = calc::FormatFixed(value, input.precision, input.decimals);
+        text = calc::FormatFixed(value, input.precision, input.decimals, settings.mark);
     } catch (const std::exception& error) {
         Fail("%s threw: %s", input.description.c_str(), error.what());
     } catch (...) {
@@ -92,10 +92,10 @@ std::string Format(const Input& input, long double value, const fuzz::CallerSett
     return text;
 }
 
-std::optional<long double> Parse(const std::string& text)
+std::optional<long double> Parse(const std::string& text, char mark)
 {
     try {
-        return calc::ParseReal(text);
+        return calc::ParseReal(text, mark);
     } catch (const calc::ConversionError& error) {
         fuzz::CheckMessage(error.what(), text, "floating point");
         return std::nullopt;
@@ -299,7 +299,7 @@ void CheckNormal(const Input& input, const std::string& text)
     // elsewhere from showing up twice.
     if (text.size() > kCharactersRead)
         return;
-    const std::optional<long double> back = Parse(text);
+    const std::optional<long double> back = Parse(text, input.settings.mark);
     if (beyondLargest) {
         if (back)
             Fail("%s is '%s', beyond the largest 80-bit value, yet ParseReal reads it as %.21Lg",
@@ -324,7 +324,6 @@ void CheckNormal(const Input& input, const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const Input input = ReadInput(data, size);
-    calc::SetDecimalMark(input.settings.mark);
 
     const std::string text = Format(input, input.value, input.settings);
     if (!input.settings.isDefault()) {

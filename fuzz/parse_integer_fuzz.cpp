@@ -112,7 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    calc::SetDecimalMark(fuzz::SettingsFromByte(data[0]).mark);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const std::optional<std::int32_t> value = Parse(text);

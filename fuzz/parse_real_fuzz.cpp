@@ -98,7 +98,7 @@ Outcome Parse(std::string_view text, const fuzz::CallerSettings& settings)
     Outcome outcome;
     fuzz::CallerEnvironment environment(settings);
     try {
-        outcome.value = calc::ParseReal(text);
+        outcome.value = calc::ParseReal(text, settings.mark);
     } catch (const calc::ConversionError& error) {
         environment.checkHandedBack("ParseReal", text);
         fuzz::CheckMessage(error.what(), text, "floating point");
@@ -174,7 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const fuzz::CallerSettings settings = fuzz::SettingsFromByte(data[0]);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    calc::SetDecimalMark(settings.mark);
 
     const Outcome outcome = Parse(text, settings);
     if (outcome.value && !std::isfinite(*outcome.value))

@@ -29,6 +29,7 @@ std::string_view Trimmed(std::string_view text)
 calc::GearChart WithHeadings(const calc::GearChart& chart)
 {
     calc::GearChart table;
+    table.setDecimalMark(chart.decimalMark());
     for (int column = 0; column < kColumns; ++column)
         table.setCell(column, 0, chart.cell(column, 0));
     for (int row = 1; row < kRows; ++row)
@@ -155,7 +156,8 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
 
     if (inputs.mark) {
         const calc::ChartCell cell = calc::FindNearestRatio(
-            chart, calc::ParseReal(inputs.mark->newRatio), inputs.mark->engineTeeth);
+            chart, calc::ParseReal(inputs.mark->newRatio, chart.decimalMark()),
+            inputs.mark->engineTeeth);
         report.marked = cell;
         report.inputs.push_back({"New Ratio", inputs.mark->newRatio});
         report.inputs.push_back(
@@ -179,8 +181,10 @@ ChartReport MakeChartReport(const calc::GearChart& chart, const ChartInputs& inp
                 const std::int32_t axleTeeth = calc::ParseInteger(chart.cell(0, row));
                 const long double speed =
                     calc::RoadSpeed(engineTeeth, axleTeeth, speeds.rpm, tireInches);
-                mph.cells.setCell(column, row, calc::SpeedText(speed));
-                kmh.cells.setCell(column, row, calc::SpeedText(calc::KilometresPerHour(speed)));
+                mph.cells.setCell(column, row, calc::SpeedText(speed, chart.decimalMark()));
+                kmh.cells.setCell(
+                    column, row,
+                    calc::SpeedText(calc::KilometresPerHour(speed), chart.decimalMark()));
             }
         }
         report.tables.push_back(std::move(mph));

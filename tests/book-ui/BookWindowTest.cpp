@@ -184,7 +184,6 @@ private:
 
 void BookWindowTest::initTestCase()
 {
-    calc::SetDecimalMark('.');
     // The settings and the default book of this run stay in its own folders.
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "PinnedDecimalMark.h"
 #include "calc/Chart.h"
 #include "calc/NumberText.h"
 
@@ -25,9 +24,6 @@ protected:
     void SetUp() override { chart = calc::BuildGearChart(); }
 
     GearChart chart;
-
-private:
-    testing_mark::PinnedDecimalMark mark_;
 };
 
 struct CellCase {
@@ -117,8 +113,7 @@ TEST_F(ChartTest, EveryCellHasItsFormAndValue)
 
 TEST_F(ChartTest, CellsUseTheDecimalMark)
 {
-    calc::SetDecimalMark(',');
-    const GearChart comma = calc::BuildGearChart();
+    const GearChart comma = calc::BuildGearChart(',');
     EXPECT_EQ(comma.cell(7, 8), "   4,00");
     EXPECT_EQ(comma.cell(1, 48), "   11,10");
     EXPECT_EQ(comma.cell(0, 1), "     53");

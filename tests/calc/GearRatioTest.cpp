@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "PinnedDecimalMark.h"
 #include "calc/FloatError.h"
 #include "calc/GearRatio.h"
 #include "calc/NumberText.h"
@@ -33,9 +32,6 @@ protected:
         return
             [this](GearText field, const std::string& text) { produced.emplace_back(field, text); };
     }
-
-private:
-    testing_mark::PinnedDecimalMark mark_;
 };
 
 const TireCircumference k33{"33  ", 0};
@@ -176,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, GearCaseTest, testing::ValuesIn(kGearCases),
 
 TEST_F(GearTest, TextsUseTheDecimalMark)
 {
-    calc::SetDecimalMark(',');
-    calc::GearRecalculate(15, 60, 5500, k33, {"34  ", 0}, sink());
+    calc::GearRecalculate(15, 60, 5500, k33, {"34  ", 0}, sink(), ',');
     EXPECT_EQ(produced, (Texts{{GearText::Ratio, "4,000"},
                                {GearText::Speed, "42,969"},
                                {GearText::TireCircumference, "33,000"},

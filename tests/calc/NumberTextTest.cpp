@@ -10,7 +10,6 @@
 #include <string>
 
 #include "ExtendedBits.h"
-#include "PinnedDecimalMark.h"
 #include "calc/NumberText.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -26,9 +25,6 @@ class NumberText : public ::testing::Test {
 protected:
     void SetUp() override { std::fegetenv(&savedEnvironment_); }
     void TearDown() override { std::fesetenv(&savedEnvironment_); }
-
-private:
-    testing_mark::PinnedDecimalMark mark_;
     std::fenv_t savedEnvironment_;
 };
 
@@ -212,8 +208,7 @@ class FormatFixedWithComma : public NumberText, public ::testing::WithParamInter
 TEST_P(FormatFixedWithComma, WritesTheCommaAsSeparator)
 {
     const FormatCase& c = GetParam();
-    calc::SetDecimalMark(',');
-    EXPECT_EQ(calc::FormatFixed(c.value, c.precision, c.decimals), c.text);
+    EXPECT_EQ(calc::FormatFixed(c.value, c.precision, c.decimals, ','), c.text);
 }
 
 const FormatCase kCommaCases[] = {
@@ -331,11 +326,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseRealRejects, ::testing::ValuesIn(kRejectedR
 
 TEST_F(NumberText, ParseRealAcceptsOnlyTheCommaWhenThatIsTheMark)
 {
-    calc::SetDecimalMark(',');
-    EXPECT_EQ(calc::ParseReal("4,000"), 4.0L);
-    EXPECT_EQ(calc::ParseReal("2,79"), 2.79L);
+    EXPECT_EQ(calc::ParseReal("4,000", ','), 4.0L);
+    EXPECT_EQ(calc::ParseReal("2,79", ','), 2.79L);
     try {
-        calc::ParseReal("4.000");
+        calc::ParseReal("4.000", ',');
         ADD_FAILURE() << "4.000 read with the comma as mark";
     } catch (const calc::ConversionError& error) {
         EXPECT_STREQ(error.what(), "'4.000' is not a valid floating point value");
@@ -345,10 +339,9 @@ TEST_F(NumberText, ParseRealAcceptsOnlyTheCommaWhenThatIsTheMark)
 TEST_F(NumberText, EveryFormattedTextReadsBackWithEitherMark)
 {
     for (char mark : {'.', ','}) {
-        calc::SetDecimalMark(mark);
-        EXPECT_EQ(calc::ParseReal(calc::FormatFixed(100.0L / 9, 5, 3)), 11.111L);
-        EXPECT_EQ(calc::ParseReal(calc::FormatFixed(123456.7L, 5, 3)), 123460.0L);
-        EXPECT_EQ(calc::ParseReal(calc::FormatFixed(-0.0006L, 7, 3)), -0.001L);
+        EXPECT_EQ(calc::ParseReal(calc::FormatFixed(100.0L / 9, 5, 3, mark), mark), 11.111L);
+        EXPECT_EQ(calc::ParseReal(calc::FormatFixed(123456.7L, 5, 3, mark), mark), 123460.0L);
+        EXPECT_EQ(calc::ParseReal(calc::FormatFixed(-0.0006L, 7, 3, mark), mark), -0.001L);
     }
 }
 
@@ -603,12 +596,11 @@ const IntegerText kIntegerValues[] = {
 INSTANTIATE_TEST_SUITE_P(Values, FormatIntegerWrites, ::testing::ValuesIn(kIntegerValues),
                          NameOf<IntegerText>);
 
-TEST(DecimalMark, IsADotUnlessSet)
+TEST(DecimalMark, IsADotUnlessGiven)
 {
-    EXPECT_EQ(calc::DecimalMark(), '.');
-    calc::SetDecimalMark(',');
-    EXPECT_EQ(calc::DecimalMark(), ',');
-    calc::SetDecimalMark('.');
+    EXPECT_EQ(calc::kDefaultDecimalMark, '.');
+    EXPECT_EQ(calc::FormatFixed(2.5L, 3, 1), "2.5");
+    EXPECT_EQ(calc::FormatFixed(2.5L, 3, 1, ','), "2,5");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ExtendedBits.h"
-#include "PinnedDecimalMark.h"
 #include "calc/NumberText.h"
 
 namespace {
@@ -111,10 +110,7 @@ TEST(NumberTextTables, LoadWellFormed)
     ExpectWellFormed(IntegerRows());
 }
 
-class DotMarkTable : public ::testing::TestWithParam<Row> {
-private:
-    testing_mark::PinnedDecimalMark mark_;
-};
+class DotMarkTable : public ::testing::TestWithParam<Row> {};
 
 // bits, decimal, precision, decimals, text, category, flags
 class FormatFixedTable : public DotMarkTable {};

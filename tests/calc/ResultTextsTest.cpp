@@ -4,29 +4,25 @@
 
 #include <string>
 
-#include "PinnedDecimalMark.h"
 #include "calc/ResultTexts.h"
 
 namespace {
 
 struct TextCase {
     const char* name;
-    std::string (*text)(long double);
+    std::string (*text)(long double, char);
     long double value;
     const char* expected;
 };
 
 void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
-class ResultTextTest : public testing::TestWithParam<TextCase> {
-private:
-    testing_mark::PinnedDecimalMark mark_;
-};
+class ResultTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ResultTextTest, ShowsTheResultAtItsPrecision)
 {
     const TextCase& c = GetParam();
-    EXPECT_EQ(c.text(c.value), c.expected);
+    EXPECT_EQ(c.text(c.value, '.'), c.expected);
 }
 
 const TextCase kTextCases[] = {

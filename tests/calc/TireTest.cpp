@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "PinnedDecimalMark.h"
 #include "calc/NumberText.h"
 #include "calc/Tire.h"
 
@@ -19,10 +18,7 @@ namespace {
 using calc::TireCircumference;
 using Step = TireCircumference (*)(const TireCircumference&);
 
-class TireTest : public testing::Test {
-private:
-    testing_mark::PinnedDecimalMark mark_;
-};
+class TireTest : public testing::Test {};
 
 struct StepCase {
     const char* name;

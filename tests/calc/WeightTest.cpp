@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "PinnedDecimalMark.h"
 #include "calc/FloatError.h"
 #include "calc/NumberText.h"
 #include "calc/Weight.h"
@@ -32,9 +31,6 @@ protected:
             produced.emplace_back(field, text);
         };
     }
-
-private:
-    testing_mark::PinnedDecimalMark mark_;
 };
 
 struct WeightCase {
@@ -92,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, WeightCaseTest, testing::ValuesIn(kWeightCases
 
 TEST_F(WeightTest, WholeNumbersShowNoDecimalMark)
 {
-    calc::SetDecimalMark(',');
-    calc::WeightRecalculate(60, 60, 90, 90, sink());
+    calc::WeightRecalculate(60, 60, 90, 90, sink(), ',');
     EXPECT_EQ(produced, (Texts{{WeightText::Total, "300"},
                                {WeightText::Front, "40"},
                                {WeightText::Rear, "60"},

@@ -32,14 +32,7 @@ Outcome RunWith(const std::vector<std::string_view>& args, char regional)
     return {status, out.str(), err.str()};
 }
 
-class CommandLineTest : public testing::Test {
-protected:
-    void SetUp() override { calc::SetDecimalMark('.'); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
-
-private:
-    char saved_ = calc::DecimalMark();
-};
+class CommandLineTest : public testing::Test {};
 
 struct ResultCase {
     const char* name;
@@ -235,10 +228,9 @@ TEST_F(CommandLineTest, ChartWithSpeedsAsCsvInTheRegionalMark)
     const Outcome outcome = RunWith({"chart", "--format", "csv", "--speed", "5500", "33"}, ',');
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
-    calc::SetDecimalMark(',');
     report::ChartInputs inputs;
     inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}};
-    EXPECT_EQ(outcome.out, report::Csv(report::MakeChartReport(calc::BuildGearChart(), inputs)));
+    EXPECT_EQ(outcome.out, report::Csv(report::MakeChartReport(calc::BuildGearChart(','), inputs)));
     EXPECT_TRUE(outcome.out.starts_with(
         "Pitwise gear chart\r\nRPMs,5500\r\nTire Cir.,\"33  \"\r\n\r\nGear ratio\r\n"));
     // Row 60 of the km/h table: 15 teeth at 5500 RPM on 33 inches is 69.1515 km/h.
@@ -251,14 +243,19 @@ TEST_F(CommandLineTest, ChartFormatTextIsTheDefault)
               RunWith({"chart", "--speed", "1000", "10.5"}, '.').out);
 }
 
-TEST_F(CommandLineTest, PutsTheDecimalMarkBack)
+// A run's decimal mark is that run's alone: the next run, with ".", writes "." whatever came
+// before, a run that failed included.
+TEST_F(CommandLineTest, ADecimalMarkStaysWithItsRun)
 {
+    const auto nextRunWritesADot = [] {
+        return RunWith({"gear", "15", "60", "5500", "33"}, '.').out.starts_with("Ratio: 4.000\n");
+    };
     RunWith({"gear", "15", "60", "5500", "33"}, ',');
-    EXPECT_EQ(calc::DecimalMark(), '.');
+    EXPECT_TRUE(nextRunWritesADot());
     RunWith({"gear", "15", "60", "5500", "33", "--decimal-mark", ";"}, ',');
-    EXPECT_EQ(calc::DecimalMark(), '.');
+    EXPECT_TRUE(nextRunWritesADot());
     RunWith({"gear", "15", "60", "5500", "3.3"}, ',');
-    EXPECT_EQ(calc::DecimalMark(), '.');
+    EXPECT_TRUE(nextRunWritesADot());
 }
 
 TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenIsStatus1)

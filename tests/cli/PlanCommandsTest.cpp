@@ -31,14 +31,8 @@ Outcome RunWith(const std::vector<std::string_view>& args, char regional = '.')
     return {status, out.str(), err.str()};
 }
 
-class PlanCommandsTest : public testing::Test {
-protected:
-    void SetUp() override { calc::SetDecimalMark('.'); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
-
-private:
-    char saved_ = calc::DecimalMark();
-};
+// The decimal mark is a value each run is handed (Run's regional mark), so there is none to pin.
+class PlanCommandsTest : public testing::Test {};
 
 struct TextCase {
     const char* name;

@@ -31,7 +31,6 @@ inline void startWithImperialUnits()
     QApplication::setApplicationName(QStringLiteral("planner"));
     QSettings(QSettings::UserScope, QStringLiteral("Pitwise"), QStringLiteral("Pitwise"))
         .remove(QStringLiteral("planner/units"));
-    calc::SetDecimalMark('.');
 }
 
 template <typename T> T* child(QWidget* tab, const QString& name)

@@ -127,41 +127,36 @@ void ExpectCellForCell(const Records& table, const calc::GearChart& chart)
     }
 }
 
-class ChartExportTest : public testing::TestWithParam<char> {
-protected:
-    void SetUp() override { calc::SetDecimalMark(GetParam()); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
+// Each test with the decimal mark of its parameter.
+class ChartExportTest : public testing::TestWithParam<char> {};
 
-private:
-    char saved_ = calc::DecimalMark();
-};
-
-report::ChartInputs MarkAndSpeeds()
+report::ChartInputs MarkAndSpeeds(char mark = calc::kDefaultDecimalMark)
 {
     report::ChartInputs inputs;
-    inputs.mark = report::ChartMark{std::string("4") + calc::DecimalMark() + "000", 15};
+    inputs.mark = report::ChartMark{std::string("4") + mark + "000", 15};
     inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}};
     return inputs;
 }
 
 TEST_P(ChartExportTest, TabSeparatedHoldsTheGridCellForCell)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
-    const Records records =
-        ReadTabSeparated(report::TabSeparated(report::MakeChartReport(chart, MarkAndSpeeds())));
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
+    const Records records = ReadTabSeparated(
+        report::TabSeparated(report::MakeChartReport(chart, MarkAndSpeeds(GetParam()))));
     ExpectCellForCell(TableIn(records, "Gear ratio"), chart);
 }
 
 TEST_P(ChartExportTest, CsvHoldsTheGridCellForCell)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
-    const Records records = ReadCsv(report::Csv(report::MakeChartReport(chart, MarkAndSpeeds())));
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
+    const Records records =
+        ReadCsv(report::Csv(report::MakeChartReport(chart, MarkAndSpeeds(GetParam()))));
     ExpectCellForCell(TableIn(records, "Gear ratio"), chart);
 }
 
 TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
     const report::ChartReport plain = report::MakeChartReport(chart, {});
     EXPECT_EQ(plain.marked, std::nullopt);
     const Records records = ReadCsv(report::Csv(plain));
@@ -175,8 +170,9 @@ TEST_P(ChartExportTest, WithoutInputsOnlyTheTitleAndTheGrid)
 // so read back at the column edges, every row gives the cells with only blanks in front.
 TEST_P(ChartExportTest, PlainTextAlignsTheGridsOwnTexts)
 {
-    const calc::GearChart chart = calc::BuildGearChart();
-    const std::string text = report::PlainText(report::MakeChartReport(chart, MarkAndSpeeds()));
+    const calc::GearChart chart = calc::BuildGearChart(GetParam());
+    const std::string text =
+        report::PlainText(report::MakeChartReport(chart, MarkAndSpeeds(GetParam())));
     const std::size_t start = text.find("\nGear ratio\n");
     ASSERT_NE(start, std::string::npos);
     std::vector<std::string> lines;
@@ -214,15 +210,8 @@ INSTANTIATE_TEST_SUITE_P(DecimalMarks, ChartExportTest, testing::Values('.', ','
                              return std::string(info.param == '.' ? "Point" : "Comma");
                          });
 
-// The title lines, written out by hand from the gear page's labels and texts.
-class ChartTitleTest : public testing::Test {
-protected:
-    void SetUp() override { calc::SetDecimalMark('.'); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
-
-private:
-    char saved_ = calc::DecimalMark();
-};
+// The title lines, written out by hand from the gear page's labels and texts, with ".".
+class ChartTitleTest : public testing::Test {};
 
 TEST_F(ChartTitleTest, TabSeparatedOpensWithTheProgramAndTheInputs)
 {

@@ -19,18 +19,13 @@ constexpr int kRows = calc::GearChart::kRows;
 
 class ChartSpeedTest : public testing::Test {
 protected:
-    void SetUp() override { calc::SetDecimalMark('.'); }
-    void TearDown() override { calc::SetDecimalMark(saved_); }
-
-    static report::ChartReport WithSpeeds(std::int32_t rpm, const calc::TireCircumference& tire)
+    static report::ChartReport WithSpeeds(std::int32_t rpm, const calc::TireCircumference& tire,
+                                          char mark = calc::kDefaultDecimalMark)
     {
         report::ChartInputs inputs;
         inputs.speeds = report::ChartSpeeds{rpm, tire};
-        return report::MakeChartReport(calc::BuildGearChart(), inputs);
+        return report::MakeChartReport(calc::BuildGearChart(mark), inputs);
     }
-
-private:
-    char saved_ = calc::DecimalMark();
 };
 
 struct SpeedCase {
@@ -140,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ChartSpeedGearPageTest, testing::ValuesIn(kGear
 
 TEST_F(ChartSpeedTest, SpeedsUseTheDecimalMark)
 {
-    calc::SetDecimalMark(',');
-    const report::ChartReport chart = WithSpeeds(5500, {"33  ", 0});
+    const report::ChartReport chart = WithSpeeds(5500, {"33  ", 0}, ',');
     EXPECT_EQ(chart.tables[1].cells.cell(7, 8), "42,969");
     EXPECT_EQ(chart.tables[2].cells.cell(7, 8), "69,152");
 }

@@ -1,15 +1,14 @@
 #pragma once
 // The main window as the tests that build it (or a page of it) by hand set it up: the application
-// title start-up gives ("Pitwise", the error box's caption) and the decimal mark pinned to ".",
-// then a window of its own, shown and active, with the focus where start-up leaves it, on seEG's
-// text.
+// title start-up gives ("Pitwise", the error box's caption), then a window of its own with the
+// decimal mark "." (the windows' and pages' own, unless given another), shown and active, with the
+// focus where start-up leaves it, on seEG's text.
 //   windowfixture::prepare();
 //   window_ = std::make_unique<TfGear>();
 //   QVERIFY(windowfixture::showActive(window_.get()));
 #include <QString>
 #include <QtTest>
 
-#include "calc/NumberText.h"
 #include "tests/support/Controls.h"
 #include "ui/core/ApplicationTitle.h"
 #include "ui/window/Gear.h"
@@ -18,7 +17,6 @@ namespace windowfixture {
 
 inline void prepare()
 {
-    calc::SetDecimalMark('.');
     ui::SetApplicationTitle(QStringLiteral("Pitwise"));
 }
 

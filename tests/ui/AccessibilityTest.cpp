@@ -112,11 +112,7 @@ private:
     ui::ProgramWindows windows_;
 };
 
-void AccessibilityTest::initTestCase()
-{
-    calc::SetDecimalMark('.');
-    ui::PrepareApplication(QLocale::c());
-}
+void AccessibilityTest::initTestCase() { ui::PrepareApplication(QLocale::c()); }
 
 void AccessibilityTest::init()
 {

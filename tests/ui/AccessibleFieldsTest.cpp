@@ -59,11 +59,7 @@ private:
     ui::ProgramWindows windows_;
 };
 
-void AccessibleFieldsTest::initTestCase()
-{
-    calc::SetDecimalMark('.');
-    ui::PrepareApplication(QLocale::c());
-}
+void AccessibleFieldsTest::initTestCase() { ui::PrepareApplication(QLocale::c()); }
 
 void AccessibleFieldsTest::init()
 {

@@ -90,11 +90,7 @@ private:
     std::unique_ptr<ui::ChartPage> page_;
 };
 
-void AccessibleTableTest::initTestCase()
-{
-    calc::SetDecimalMark('.');
-    ui::PrepareApplication(QLocale::c());
-}
+void AccessibleTableTest::initTestCase() { ui::PrepareApplication(QLocale::c()); }
 
 void AccessibleTableTest::init()
 {

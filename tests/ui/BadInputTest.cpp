@@ -88,9 +88,9 @@ void BadInputTest::start(const QLocale& regional)
     {
         const ui::ProgramWindows closing = std::move(windows_);
     }
-    ui::PrepareApplication(regional);
+    const char mark = ui::PrepareApplication(regional);
     boxes_ = std::make_unique<ErrorBoxWatcher>();
-    windows_ = ui::CreateProgramWindows(std::nullopt, helpFolders_);
+    windows_ = ui::CreateProgramWindows(std::nullopt, helpFolders_, mark);
     w_ = windows_.fGear.get();
     // The pages not shown at start are built when first shown; these tests read them from the
     // start, so they ask for them.
@@ -110,9 +110,6 @@ void BadInputTest::cleanup()
     w_ = nullptr;
     boxes_.reset();
     helpFolders_ = help::HelpSearchPath();
-    // The decimal mark is the process's; the next test starts from the point again.
-    ui::PrepareApplication(QLocale::c());
-    QCOMPARE(calc::DecimalMark(), '.');
 }
 
 void BadInputTest::showWeightPage()
@@ -451,7 +448,8 @@ void BadInputTest::unusableHelpFile()
 void BadInputTest::commaDecimalMarkFromStartUpToTheChart()
 {
     start(QLocale(QLocale::German));
-    QCOMPARE(calc::DecimalMark(), ',');
+    // The mark start-up read reaches the fields that take typing.
+    QCOMPARE(find::seLFL(w_)->decimalMark(), ',');
 
     // 60 / 15 = 4; 5500 / 4 * 33 / 1056 = 42.96875.
     QCOMPARE(find::eRatio(w_)->text(), QStringLiteral("4,000"));

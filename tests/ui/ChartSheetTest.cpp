@@ -28,13 +28,14 @@ using pdfreadback::Word;
 
 namespace {
 
-report::ChartReport chartFor(const QString& newRatio, int engineTeeth, bool speeds)
+report::ChartReport chartFor(const QString& newRatio, int engineTeeth, bool speeds,
+                             char mark = calc::kDefaultDecimalMark)
 {
     report::ChartInputs inputs;
     inputs.mark = report::ChartMark{newRatio.toStdString(), engineTeeth};
     if (speeds)
         inputs.speeds = report::ChartSpeeds{5500, {"33  ", 0}};
-    return report::MakeChartReport(calc::BuildGearChart(), inputs);
+    return report::MakeChartReport(calc::BuildGearChart(mark), inputs);
 }
 
 // The words of a page grouped into lines: a word belongs to the line of the first word whose
@@ -105,23 +106,16 @@ private:
     QString draw(const report::ChartReport& chart, QPageSize::PageSizeId paper = QPageSize::A4,
                  QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
-    char savedMark_ = '.';
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
 void ChartSheetTest::init()
 {
-    savedMark_ = calc::DecimalMark();
-    calc::SetDecimalMark('.');
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
 
-void ChartSheetTest::cleanup()
-{
-    dir_.reset();
-    calc::SetDecimalMark(savedMark_);
-}
+void ChartSheetTest::cleanup() { dir_.reset(); }
 
 QString ChartSheetTest::draw(const report::ChartReport& chart, QPageSize::PageSizeId paper,
                              QPageLayout::Orientation orientation)
@@ -175,9 +169,8 @@ void ChartSheetTest::everyCellReadsBackInItsPlace()
     QFETCH(QList<int>, firstPages);
     QFETCH(QList<int>, lastPages);
 
-    calc::SetDecimalMark(decimalMark);
     const QString newRatio = decimalMark == ',' ? QStringLiteral("4,000") : QStringLiteral("4.000");
-    const report::ChartReport chart = chartFor(newRatio, 15, speeds);
+    const report::ChartReport chart = chartFor(newRatio, 15, speeds, decimalMark);
     QCOMPARE(int(chart.tables.size()), speeds ? 3 : 1);
     const QString pdf = draw(chart, paper, orientation);
     QVERIFY(!pdf.isEmpty());

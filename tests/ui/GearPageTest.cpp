@@ -132,7 +132,6 @@ void GearPageTest::initTestCase() { windowfixture::prepare(); }
 
 void GearPageTest::init()
 {
-    calc::SetDecimalMark('.');
     shiftHeld_ = false;
     page_ = std::make_unique<GearPage>(scale_, [this] { return shiftHeld_; });
     QVERIFY(pagefixture::showAlone(page_.get(), scale_));

@@ -34,7 +34,6 @@ private:
 
 void HelpViewerKeysTest::initTestCase()
 {
-    calc::SetDecimalMark('.');
     ui::PrepareApplication(QLocale::c());
     QVERIFY(helpDir_.isValid());
     QFile help(helpDir_.filePath(QStringLiteral("pitwse.hlp")));

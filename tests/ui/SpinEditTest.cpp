@@ -65,7 +65,6 @@ class SpinEditTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -118,11 +117,8 @@ private:
     QLineEdit* after_ = nullptr;  // the tab stop after it
 };
 
-void SpinEditTest::initTestCase() { calc::SetDecimalMark('.'); }
-
 void SpinEditTest::init()
 {
-    calc::SetDecimalMark('.');
     host_ = new QWidget;
     auto* layout = new QVBoxLayout(host_);
     before_ = new QLineEdit(host_);
@@ -143,7 +139,6 @@ void SpinEditTest::cleanup()
 {
     delete host_;
     host_ = nullptr;
-    calc::SetDecimalMark('.');
 }
 
 void SpinEditTest::valueReadsTheText_data()
@@ -518,7 +513,7 @@ void SpinEditTest::enabledEditorFiltersTypedCharacters()
 
 void SpinEditTest::enabledEditorAcceptsTheDecimalMarkInUse()
 {
-    calc::SetDecimalMark(',');
+    field_->setDecimalMark(',');
     field_->setEditorEnabled(true);
     field_->editor()->setFocus();
     field_->editor()->selectAll();

@@ -34,7 +34,6 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup();
 
     void regionalDecimalMark_data();
     void regionalDecimalMark();
@@ -45,8 +44,6 @@ private slots:
     void closingTheAboutBoxOnlyHidesIt();
     void formattingFollowsTheRegionalMark();
 };
-
-void StartupTest::cleanup() { calc::SetDecimalMark('.'); }
 
 void StartupTest::regionalDecimalMark_data()
 {
@@ -70,16 +67,14 @@ void StartupTest::regionalDecimalMark()
 void StartupTest::prepareSetsTheMarkAndTitle()
 {
     ui::SetApplicationTitle(QString());
-    ui::PrepareApplication(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(calc::DecimalMark(), ',');
+    QCOMPARE(ui::PrepareApplication(QLocale(QLocale::German, QLocale::Germany)), ',');
     QCOMPARE(ui::ApplicationTitle(), QStringLiteral("Pitwise"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Pitwise"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("pitwise"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 
-    ui::PrepareApplication(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(calc::DecimalMark(), '.');
+    QCOMPARE(ui::PrepareApplication(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
 }
 
 void StartupTest::windowsAreCreatedInOrder()
@@ -156,9 +151,10 @@ void StartupTest::closingTheAboutBoxOnlyHidesIt()
 void StartupTest::formattingFollowsTheRegionalMark()
 {
     // The mark set at start-up reaches the number texts: 4 with (5, 3) reads "4,000".
-    ui::PrepareApplication(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(calc::FormatFixed(4.0L, 5, 3), std::string("4,000"));
-    ui::ProgramWindows windows = ui::CreateProgramWindows();
+    const char mark = ui::PrepareApplication(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(calc::FormatFixed(4.0L, 5, 3, mark), std::string("4,000"));
+    ui::ProgramWindows windows =
+        ui::CreateProgramWindows(std::nullopt, help::HelpSearchPath(), mark);
     windows.fGear->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows.fGear.get()));
     QCOMPARE(find::eRatio(windows.fGear)->text(), QStringLiteral("4,000"));

@@ -463,7 +463,7 @@ private:
     static bool isAcceptedCharacter(QChar c)
     {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
-               || c == QLatin1Char('-') || c == QLatin1Char(calc::DecimalMark())
+               || c == QLatin1Char('-') || c == QLatin1Char(calc::kDefaultDecimalMark)
                || (c.unicode() < 32 && c != QLatin1Char('\r') && c != QLatin1Char('\n'));
     }
 

@@ -95,11 +95,7 @@ private:
     ui::ProgramWindows windows_;
 };
 
-void TireKeysTest::initTestCase()
-{
-    calc::SetDecimalMark('.');
-    ui::PrepareApplication(QLocale::c());
-}
+void TireKeysTest::initTestCase() { ui::PrepareApplication(QLocale::c()); }
 
 void TireKeysTest::init()
 {

@@ -252,7 +252,7 @@ void MeasureField::readTypedText(const QString& text)
 MeasureField::Value MeasureField::parse(const QString& typed) const
 {
     const std::string text = typed.trimmed().toStdString();
-    const char mark = calc::DecimalMark();
+    const char mark = units_.decimalMark();
     const auto plain = calc::plan::ReadDecimal(text, mark);
     switch (kind_) {
     case Kind::Length:

@@ -10,7 +10,7 @@ constexpr int kAllDigits = 18;
 
 QString WithoutTrailingZeros(QString text)
 {
-    const QChar mark = QLatin1Char(calc::DecimalMark());
+    const QChar mark = QLatin1Char(calc::kDefaultDecimalMark);
     if (!text.contains(mark))
         return text;
     while (text.endsWith(QLatin1Char('0')))

@@ -1,15 +1,16 @@
 #pragma once
 // How the planner tabs write a number with a unit: how many decimals each unit is shown with, in
 // the fields the racer types into and in the results, and the unit's own symbol. The numbers go
-// through the program's FormatFixed, so they carry its decimal mark and its rounding.
+// through the program's FormatFixed, so they carry its rounding, with a "." for the decimal mark.
 //   ResultText(Length{222.59375, mm}, Millimetre) -> "222.6"
 //   ResultText(Length{222.59375, mm}, Inch)       -> "8.764"
 //   ResultText(Speed{42.96875, mph}, KilometrePerHour) -> "69.15"
 //   ResultText(Mass{20, lb}, Kilogram)            -> "9.1"
-//   FieldText(Length{33.0625, in}, Inch) -> "33.0625"   FieldText(Length{838, mm}, Inch) ->
-//   "32.9921" FieldText(Length{880, mm}, Millimetre) -> "880"     (a field drops zeros after the
-//   point) PercentText(49.94) -> "49.9"   RatioText(63.0L / 15) -> "4.2000"
-//   SignedPercentText(-0.2976) -> "-0.30" SignedPercentText(0.2506) -> "+0.25"
+//   FieldText(Length{33.0625, in}, Inch)   -> "33.0625"
+//   FieldText(Length{838, mm}, Inch)       -> "32.9921"
+//   FieldText(Length{880, mm}, Millimetre) -> "880"    (a field drops zeros after the point)
+//   PercentText(49.94) -> "49.9"           RatioText(63.0L / 15) -> "4.2000"
+//   SignedPercentText(-0.2976) -> "-0.30"  SignedPercentText(0.2506) -> "+0.25"
 #include <QString>
 
 #include "calc/Units.h"

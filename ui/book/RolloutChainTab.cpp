@@ -204,7 +204,7 @@ void RolloutChainTab::showChain()
 {
     const auto centre = centre_->length();
     const auto pitch = calc::plan::ReadChainPitch(pitch_->currentText().trimmed().toStdString(),
-                                                  calc::DecimalMark());
+                                                  units_.decimalMark());
     const auto clear = [this](const QString& why) {
         exactLinks_.show(why);
         links_.show(why);

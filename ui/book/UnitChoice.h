@@ -6,6 +6,7 @@
 // quantity it holds in the unit it was typed in.
 #include <QObject>
 
+#include "calc/NumberText.h"
 #include "calc/Units.h"
 
 namespace ui {
@@ -23,6 +24,11 @@ public:
     // Remembers the choice and tells the tabs; choosing the current one does nothing.
     void setSystem(UnitSystem system);
 
+    // The regional decimal mark the main window reads numbers with; the planner's fields take it
+    // as well as ".".
+    char decimalMark() const { return decimalMark_; }
+    void setDecimalMark(char mark) { decimalMark_ = mark; }
+
     calc::LengthUnit lengthUnit() const;
     calc::SpeedUnit speedUnit() const;
     calc::MassUnit massUnit() const;
@@ -36,6 +42,7 @@ signals:
 
 private:
     UnitSystem system_ = UnitSystem::Imperial;
+    char decimalMark_ = calc::kDefaultDecimalMark;
 };
 
 }  // namespace ui

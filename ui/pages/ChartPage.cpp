@@ -55,7 +55,7 @@ QString StartDirectory()
 
 }  // namespace
 
-ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
+ChartPage::ChartPage(GearInputs gearInputs, char decimalMark, QWidget* parent)
     : NotebookPage(parent),
       gearInputs_(std::move(gearInputs))
 {
@@ -65,7 +65,7 @@ ChartPage::ChartPage(GearInputs gearInputs, QWidget* parent)
     sgGear->setAccessibleName(QStringLiteral("Gear Chart"));
     sgGear->setAccessibleDescription(
         QStringLiteral("Gear ratios: engine sprocket teeth across, axle sprocket teeth down"));
-    sgGear->setChart(calc::BuildGearChart());
+    sgGear->setChart(calc::BuildGearChart(decimalMark));
 
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +113,8 @@ void ChartPage::sgGearMenu(QPoint globalPosition) { menu_->popup(globalPosition)
 void ChartPage::locate(const QString& newRatioText, int engineTeeth)
 {
     const calc::ChartCell nearest = calc::FindNearestRatio(
-        sgGear->chart(), calc::ParseReal(newRatioText.toStdString()), engineTeeth);
+        sgGear->chart(), calc::ParseReal(newRatioText.toStdString(), sgGear->chart().decimalMark()),
+        engineTeeth);
     sgGear->setRowAndCol(nearest.row, nearest.column);
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "calc/NumberText.h"
 #include "report/ChartExport.h"
 #include "ui/pages/NotebookPage.h"
 
@@ -40,7 +41,10 @@ public:
     // for the speeds. Without it the chart leaves unmarked and Include speeds is unavailable.
     using GearInputs = std::function<report::ChartInputs()>;
 
-    explicit ChartPage(GearInputs gearInputs = {}, QWidget* parent = nullptr);
+    // decimalMark: the one the chart's ratios are written in and the Chart button's ratio is read
+    // with.
+    explicit ChartPage(GearInputs gearInputs = {}, char decimalMark = calc::kDefaultDecimalMark,
+                       QWidget* parent = nullptr);
     ~ChartPage() override;
 
     // Makes the cell whose ratio is nearest newRatioText, searched from the column of engineTeeth,

@@ -46,9 +46,11 @@ constexpr Caption kCaptions[] = {
 
 }  // namespace
 
-GearPage::GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent)
+GearPage::GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, char decimalMark,
+                   QWidget* parent)
     : NotebookPage(parent),
-      shiftHeld_(std::move(shiftHeld))
+      shiftHeld_(std::move(shiftHeld)),
+      decimalMark_(decimalMark)
 {
     setObjectName(QStringLiteral("page2"));
     build();
@@ -81,6 +83,7 @@ void GearPage::build()
     const auto addSpinEdit = [&](SpinEdit*& field, const char* name, std::string_view label,
                                  calc::InputRange range, int value, int step) {
         field = new SpinEdit(this);
+        field->setDecimalMark(decimalMark_);
         field->setObjectName(QString::fromLatin1(name));
         layout_.place(field, PlaceOf(kGearPagePlaces, name));
         field->setRange(range.lowest, range.highest);
@@ -243,7 +246,8 @@ calc::GearSink sinkInto(QLineEdit* ratio, QLineEdit* speed, QLabel* tire, QLabel
 void GearPage::recalculate()
 {
     calc::GearRecalculate(seEG->value(), seAG->value(), seRPM->value(), eTC->circumference(),
-                          eNTC->circumference(), sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
+                          eNTC->circumference(), sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio),
+                          decimalMark_);
 }
 
 void GearPage::seEGChange() { recalculate(); }
@@ -251,7 +255,8 @@ void GearPage::seEGChange() { recalculate(); }
 void GearPage::eNTCChange()
 {
     calc::NewTireRecalculate(seEG->value(), seAG->value(), eTC->circumference(),
-                             eNTC->circumference(), sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio));
+                             eNTC->circumference(), sinkInto(eRatio, eSpeed, lTC, lNTC, eNewRatio),
+                             decimalMark_);
 }
 
 void GearPage::sbTCUpClick(SpinButton* sender) { stepTire(sender, true); }

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+#include "calc/NumberText.h"
 #include "calc/Tire.h"
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
@@ -48,7 +49,9 @@ class GearPage final : public NotebookPage {
 
 public:
     // shiftHeld: the window's Shift flag, which chooses between sixteenth and whole-inch steps.
-    GearPage(const DesignScale& scale, std::function<bool()> shiftHeld, QWidget* parent = nullptr);
+    // decimalMark: the one the page's results are written in.
+    GearPage(const DesignScale& scale, std::function<bool()> shiftHeld,
+             char decimalMark = calc::kDefaultDecimalMark, QWidget* parent = nullptr);
 
     // The whole gear recalculation, as a change of seEG runs it; the window runs it when shown.
     void recalculate() override;
@@ -98,6 +101,7 @@ private:
     void stepTire(SpinButton* sender, bool up);
 
     std::function<bool()> shiftHeld_;
+    char decimalMark_ = calc::kDefaultDecimalMark;
     DesignLayout layout_;
 
     Picture* Image1 = nullptr;

@@ -63,7 +63,9 @@ void setHint(QWidget* control, const QString& name, const QString& hint)
 
 }  // namespace
 
-WeightPage::WeightPage(const DesignScale& scale, QWidget* parent) : NotebookPage(parent)
+WeightPage::WeightPage(const DesignScale& scale, char decimalMark, QWidget* parent)
+    : NotebookPage(parent),
+      decimalMark_(decimalMark)
 {
     setObjectName(QStringLiteral("page0"));
     build();
@@ -89,6 +91,7 @@ void WeightPage::build()
     };
     for (const Corner& corner : kCorners) {
         auto* field = new SpinEdit(this);
+        field->setDecimalMark(decimalMark_);
         field->setObjectName(QLatin1String(corner.name));
         layout_.place(field, {corner.x, corner.y, kCornerWidth, kCornerHeight});
         field->setRange(kMinWeight, kMaxWeight);
@@ -217,7 +220,8 @@ void WeightPage::recalculate()
                                 case calc::WeightText::Left: field = eLeft; break;
                                 }
                                 WriteText(field, QString::fromStdString(text));
-                            });
+                            },
+                            decimalMark_);
 }
 
 void WeightPage::seLRChange() { recalculate(); }

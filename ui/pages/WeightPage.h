@@ -16,6 +16,7 @@
 
 #include <array>
 
+#include "calc/NumberText.h"
 #include "ui/design/DesignLayout.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/NotebookPage.h"
@@ -33,7 +34,9 @@ class WeightPage final : public NotebookPage {
     Q_OBJECT
 
 public:
-    explicit WeightPage(const DesignScale& scale, QWidget* parent = nullptr);
+    // decimalMark: the one the corner fields let the user type.
+    explicit WeightPage(const DesignScale& scale, char decimalMark = calc::kDefaultDecimalMark,
+                        QWidget* parent = nullptr);
 
     // The weight recalculation, as a change of a corner field runs it; the window runs it when
     // shown.
@@ -72,6 +75,7 @@ private:
     void seLFLKeyDown(SpinEdit* sender, Qt::KeyboardModifiers modifiers);
     void seLFLKeyUp(SpinEdit* sender);
 
+    char decimalMark_ = calc::kDefaultDecimalMark;
     DesignLayout layout_;
 
     Picture* Image2 = nullptr;

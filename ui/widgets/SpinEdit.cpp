@@ -127,13 +127,13 @@ bool isTypedCharacter(const QKeyEvent* event)
            && modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-bool isAcceptedCharacter(QChar c)
+bool isAcceptedCharacter(QChar c, char decimalMark)
 {
     if (c.unicode() < 32)
         return c != QLatin1Char('\r') && c != QLatin1Char('\n');
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         return true;
-    return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(calc::DecimalMark());
+    return c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(decimalMark);
 }
 
 }  // namespace
@@ -368,7 +368,8 @@ bool SpinEdit::editorKeyPress(QKeyEvent* event)
     }
     if (isTypedCharacter(event)) {
         const QString text = event->text();
-        if (!std::all_of(text.begin(), text.end(), isAcceptedCharacter)) {
+        if (!std::all_of(text.begin(), text.end(),
+                         [this](QChar c) { return isAcceptedCharacter(c, decimalMark_); })) {
             QApplication::beep();
             return true;
         }
@@ -428,8 +429,8 @@ bool SpinEdit::acceptsInputMethodText(const QInputMethodEvent* event) const
     // Committed text is inserted as it stands, so a control character in it would be a character
     // of the field rather than an editing key: only the characters a number is typed with pass.
     const QString commit = event->commitString();
-    const auto isNumberCharacter = [](QChar c) {
-        return c.unicode() >= 32 && isAcceptedCharacter(c);
+    const auto isNumberCharacter = [this](QChar c) {
+        return c.unicode() >= 32 && isAcceptedCharacter(c, decimalMark_);
     };
     if (!std::all_of(commit.begin(), commit.end(), isNumberCharacter)) {
         QApplication::beep();

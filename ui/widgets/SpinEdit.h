@@ -24,6 +24,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "calc/NumberText.h"
+
 class QLineEdit;
 
 class QInputMethodEvent;
@@ -75,6 +77,11 @@ public:
     // never produce.
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);
+
+    // The decimal mark the editor lets the user type besides digits and signs (start-up's, read
+    // from the regional settings); "." unless set.
+    char decimalMark() const { return decimalMark_; }
+    void setDecimalMark(char mark) { decimalMark_ = mark; }
 
     // Select the whole text when the field is entered with the keyboard or by the program moving
     // the focus there; entering it by a click never selects.
@@ -134,6 +141,7 @@ private:
     int increment_ = 1;
     bool editorEnabled_ = true;
     int maxLength_ = 0;
+    char decimalMark_ = calc::kDefaultDecimalMark;
     bool selectOnKeyboardEntry_ = true;
     // Between entering the field and running its exit; a switch to another window keeps it.
     bool entered_ = false;

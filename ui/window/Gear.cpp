@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "ui/book/BookWindow.h"
+#include "ui/book/UnitChoice.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
@@ -113,12 +114,14 @@ const TfGear::PageRow& TfGear::rowOf(Page page)
     Q_UNREACHABLE();
 }
 
-TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, QWidget* parent)
+TfGear::TfGear(std::optional<QSize> screenSize, QStringList helpSearchPath, char decimalMark,
+               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
       rule_(screenFor(screenSize), kDesignClient),
       scale_(rule_.baseScale().withLayoutFactor(rule_.layoutFactor(QMargins()))),
+      decimalMark_(decimalMark),
       help_(this, std::move(helpSearchPath)),
       placement_(new WindowPlacement(this))
 {
@@ -211,7 +214,7 @@ NotebookPage* TfGear::notebookPage(Page page)
 
 NotebookPage* TfGear::makeWeightPage()
 {
-    auto* page = new WeightPage(scale_, nbKart);
+    auto* page = new WeightPage(scale_, decimalMark_, nbKart);
     page->addContextAction(setupBookAction_);
     return page;
 }
@@ -229,7 +232,7 @@ NotebookPage* TfGear::makeChartPage()
             inputs.speeds = report::ChartSpeeds{gear->rpm(), gear->tire()};
             return inputs;
         },
-        nbKart);
+        decimalMark_, nbKart);
     page->addContextAction(setupBookAction_);
     return page;
 }
@@ -237,7 +240,7 @@ NotebookPage* TfGear::makeChartPage()
 NotebookPage* TfGear::makeGearPage()
 {
     auto* page = new GearPage(
-        scale_, [this] { return shiftHeld_; }, nbKart);
+        scale_, [this] { return shiftHeld_; }, decimalMark_, nbKart);
     page->addContextAction(setupBookAction_);
     return page;
 }
@@ -401,6 +404,8 @@ void TfGear::setupBookClick()
         pagesLink_ = new PagesLink(
             *gearPage(), [this] { return static_cast<WeightPage*>(notebookPage(Page::Weight)); },
             this);
+        // The planner's fields read numbers with the window's decimal mark too.
+        UnitChoice::sharedBy(*pagesLink_).setDecimalMark(decimalMark_);
         bookWindow_ = std::make_unique<BookWindow>(*pagesLink_);
     }
     bookWindow_->showAndOpen();

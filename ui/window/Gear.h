@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/NumberText.h"
 #include "ui/design/DesignScale.h"
 #include "ui/design/ScreenRule.h"
 #include "ui/help/HelpViewer.h"
@@ -58,8 +59,11 @@ public:
     // screenSize stands in for the real screen's size in device pixels, for FormCreate's size
     // rule and the layout (tests pass 1024 x 768 or 640 x 480); without it the program's screen's
     // size is used. helpSearchPath: where the Help button looks for the help file.
+    // decimalMark: start-up's, read from the regional settings, for every number the pages
+    // write and read.
     explicit TfGear(std::optional<QSize> screenSize = std::nullopt,
-                    QStringList helpSearchPath = help::HelpSearchPath(), QWidget* parent = nullptr);
+                    QStringList helpSearchPath = help::HelpSearchPath(),
+                    char decimalMark = calc::kDefaultDecimalMark, QWidget* parent = nullptr);
     ~TfGear() override;
 
     bool shiftHeld() const { return shiftHeld_; }
@@ -141,6 +145,7 @@ private:
 
     ScreenRule rule_;
     DesignScale scale_;
+    char decimalMark_ = calc::kDefaultDecimalMark;
     bool shiftHeld_ = false;
     bool mainWindow_ = false;
     bool activated_ = false;

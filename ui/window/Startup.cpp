@@ -36,9 +36,8 @@ void PrepareDisplay()
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
-void PrepareApplication(const QLocale& regional)
+char PrepareApplication(const QLocale& regional)
 {
-    calc::SetDecimalMark(RegionalDecimalMark(regional));
     SetApplicationTitle(kApplicationTitle);
     QGuiApplication::setApplicationName(kApplicationTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("pitwise"));
@@ -47,14 +46,16 @@ void PrepareApplication(const QLocale& regional)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     HintController::install();
     InstallAccessibility();
+    return RegionalDecimalMark(regional);
 }
 
 TAboutBox* ProgramWindows::aboutBox() const { return fGear ? fGear->aboutBox() : nullptr; }
 
-ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize, QStringList helpSearchPath)
+ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize, QStringList helpSearchPath,
+                                    char decimalMark)
 {
     ProgramWindows windows;
-    windows.fGear = std::make_unique<TfGear>(screenSize, std::move(helpSearchPath));
+    windows.fGear = std::make_unique<TfGear>(screenSize, std::move(helpSearchPath), decimalMark);
     windows.fGear->setMainWindow(true);
     return windows;
 }
@@ -63,8 +64,9 @@ int RunPitwise(int argc, char* argv[])
 {
     PrepareDisplay();
     QApplication application(argc, argv);
-    PrepareApplication(QLocale::system());
-    ProgramWindows windows = CreateProgramWindows();
+    const char decimalMark = PrepareApplication(QLocale::system());
+    ProgramWindows windows =
+        CreateProgramWindows(std::nullopt, help::HelpSearchPath(), decimalMark);
     windows.fGear->show();
     return application.exec();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "calc/NumberText.h"
 #include "ui/help/HelpViewer.h"
 
 namespace ui {
@@ -26,10 +27,10 @@ char RegionalDecimalMark(const QLocale& regional);
 // whole pixels (Qt then reports the screen's resolution as it is, with a ratio of 1).
 void PrepareDisplay();
 
-// What start-up does before any window exists: sets calc's decimal mark from regional (once, here
-// only) and the application title "Pitwise", its name, task icon and desktop entry. Needs the
-// QApplication.
-void PrepareApplication(const QLocale& regional = QLocale::system());
+// What start-up does before any window exists: sets the application title "Pitwise", its name,
+// task icon and desktop entry, and returns the decimal mark of regional, read once, here only,
+// for the windows. Needs the QApplication.
+char PrepareApplication(const QLocale& regional = QLocale::system());
 
 // The program's windows: the main window, and the About box, which stays hidden until the
 // About button shows it and is made only then (or when asked for here). The main window owns it
@@ -41,9 +42,11 @@ struct ProgramWindows {
     TAboutBox* aboutBox() const;
 };
 
-// screenSize and helpSearchPath: as TfGear's (tests pass the screens and folders they need).
+// screenSize, helpSearchPath and decimalMark: as TfGear's (tests pass the screens and folders
+// they need).
 ProgramWindows CreateProgramWindows(std::optional<QSize> screenSize = std::nullopt,
-                                    QStringList helpSearchPath = help::HelpSearchPath());
+                                    QStringList helpSearchPath = help::HelpSearchPath(),
+                                    char decimalMark = calc::kDefaultDecimalMark);
 
 // The program entry: the whole sequence; returns when the message loop ends.
 int RunPitwise(int argc, char* argv[]);
