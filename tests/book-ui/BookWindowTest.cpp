@@ -165,6 +165,7 @@ private slots:
     void unreadableBookIsToldByName();
     void sizeIsRemembered();
     void locationFromTheFileMenu();
+    void tabGoesFromSearchToTableToButtons();
     void passwordInALocationIsNotKept();
 
 private:
@@ -706,6 +707,25 @@ void BookWindowTest::passwordInALocationIsNotKept()
     QVERIFY(!bookWindow_->findChild<QLabel*>(QStringLiteral("bookLocation"))
                  ->text()
                  .contains(QStringLiteral("secret")));
+}
+
+void BookWindowTest::tabGoesFromSearchToTableToButtons()
+{
+    seed({setupAt("Glen Hollow", "Heat 1", "Ana", "2026-06-14T10:00:00Z")});
+    QVERIFY(pressF6());
+    auto* search = bookWindow_->findChild<QLineEdit*>(QStringLiteral("bookSearch"));
+    press(table(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(search->hasFocus());
+    press(search, Qt::Key_Tab);
+    QTRY_VERIFY(table()->hasFocus());
+    press(table(), Qt::Key_Tab);
+    QWidget* save = bookWindow_->findChild<QToolButton*>(QStringLiteral("saveCurrentButton"));
+    QTRY_VERIFY(save->hasFocus());
+    // Every button of the tab is named for a screen reader by what it does.
+    for (QToolButton* button : bookWindow_->findChildren<QToolButton*>()) {
+        if (button->objectName().endsWith(QLatin1String("Button")))
+            QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+    }
 }
 
 QTEST_MAIN(BookWindowTest)

@@ -78,7 +78,6 @@ BookTab::BookTab(BookWindow& window, QWidget* parent) : QWidget(parent), window_
     search_->setObjectName(QStringLiteral("bookSearch"));
     search_->setAccessibleName(QStringLiteral("Search set-ups"));
     search_->setPlaceholderText(QStringLiteral("Search track, session, driver and notes"));
-    search_->setClearButtonEnabled(true);
     auto* searchLabel = new QLabel(QStringLiteral("S&earch:"), this);
     searchLabel->setBuddy(search_);
 
