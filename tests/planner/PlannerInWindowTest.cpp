@@ -39,10 +39,7 @@ private:
     std::unique_ptr<ui::TfGear> window_;
 };
 
-void PlannerInWindowTest::initTestCase()
-{
-    plannertest::startWithImperialUnits();
-}
+void PlannerInWindowTest::initTestCase() { plannertest::startWithImperialUnits(); }
 
 void PlannerInWindowTest::init()
 {
