@@ -64,6 +64,7 @@ private slots:
 
     void applyPutsTheClickedRowsPairIntoTheMainWindow();
     void applyFromTheKeyboardAlone();
+    void returnOnARowAppliesIt();
     void fieldsFollowTheMainWindowUntilTypedInto();
 
     void unitsSwitchRewritesEveryShownValueAndNoKeptOne_data();
@@ -126,6 +127,22 @@ void PlannerTabsTest::applyFromTheKeyboardAlone()
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>(&tab, "applyPair"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(window.appliedPairs, (QList<QPair<int, int>>{chosen}));
+}
+
+void PlannerTabsTest::returnOnARowAppliesIt()
+{
+    FakeMainWindow window(TypicalInputs());
+    ui::GearSolverTab tab(window);
+    tab.show();
+    QApplication::setActiveWindow(&tab);
+    QVERIFY(QTest::qWaitForWindowActive(&tab));
+    typeInto(&tab, "loggedRpm", "6000");
+    auto* table = child<QTableWidget>(&tab, "rankedPairs");
+    // The third row of r* = 4.2: 16 x 67.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(2, 2)).center());
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(window.appliedPairs, (QList<QPair<int, int>>{{16, 67}}));
 }
 
 void PlannerTabsTest::fieldsFollowTheMainWindowUntilTypedInto()

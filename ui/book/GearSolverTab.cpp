@@ -68,6 +68,8 @@ GearSolverTab::GearSolverTab(MainWindowLink& link, QWidget* parent)
     connect(question_, &QComboBox::currentIndexChanged, this, &GearSolverTab::showQuestion);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &GearSolverTab::showChart);
     connect(apply_, &QPushButton::clicked, this, &GearSolverTab::applyCurrentRow);
+    // Return on a row, or a double click, applies it as the button does.
+    connect(table_, &QTableWidget::activated, this, &GearSolverTab::applyCurrentRow);
     recalculate();
 }
 

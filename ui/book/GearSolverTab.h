@@ -6,9 +6,9 @@
 // marked, and draws road speed against RPM, from 1000 to the target RPM plus 10 %, for the current
 // pair and the selected rows, with the speed cap where there is one.
 //
-// "Apply" sets the main window's engine and axle spin edits to the current row's pair, through
-// their own handlers. The tire, the pair and the RPMs start from the main window's and follow it,
-// each until the racer types into it.
+// "Apply" (or Return on a row) sets the main window's engine and axle spin edits to the current
+// row's pair, through their own handlers. The tire, the pair and the RPMs start from the main
+// window's and follow it, each until the racer types into it.
 #include <QList>
 #include <QPair>
 #include <vector>
