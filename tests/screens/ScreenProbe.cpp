@@ -131,21 +131,21 @@ int main(int argc, char* argv[])
     struct PageShot {
         const char* name;
         QWidget* (*button)(const QWidget*);
-        int index;
+        ui::Page page;
     };
     const PageShot pages[] = {
-        {"gear", nullptr, 2},
-        {"chart", [](const QWidget* w) -> QWidget* { return find::sbChart(w); }, 1},
-        {"weight", [](const QWidget* w) -> QWidget* { return find::SpeedButton4(w); }, 0},
+        {"gear", nullptr, ui::Page::Gear},
+        {"chart", [](const QWidget* w) -> QWidget* { return find::sbChart(w); }, ui::Page::Chart},
+        {"weight", [](const QWidget* w) -> QWidget* { return find::SpeedButton4(w); },
+         ui::Page::Weight},
     };
     QJsonObject pageReports;
     for (const PageShot& page : pages) {
         if (page.button)
             click(page.button(fGear));
-        QWidget* shown = find::nbKart(fGear)->widget(page.index);
-        pageReports[page.name] =
-            QJsonObject{{"controls", controlsJson(fGear, shown)},
-                        {"shown", find::nbKart(fGear)->currentIndex() == page.index}};
+        QWidget* shown = fGear->notebookPage(page.page);
+        pageReports[page.name] = QJsonObject{{"controls", controlsJson(fGear, shown)},
+                                             {"shown", fGear->page() == page.page}};
         save(fGear->grab(), out.filePath(QStringLiteral("%1.png").arg(page.name)));
         save(ui::ProgramScreen()->grabWindow(0),
              out.filePath(QStringLiteral("screen-%1.png").arg(page.name)));

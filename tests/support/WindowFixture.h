@@ -15,10 +15,7 @@
 
 namespace windowfixture {
 
-inline void prepare()
-{
-    ui::SetApplicationTitle(QStringLiteral("Pitwise"));
-}
+inline void prepare() { ui::SetApplicationTitle(QStringLiteral("Pitwise")); }
 
 // False when the window did not become the active one with the focus on seEG.
 [[nodiscard]] inline bool showActive(ui::TfGear* window)

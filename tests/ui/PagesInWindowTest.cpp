@@ -205,7 +205,7 @@ void PagesInWindowTest::weightButtonShowsTheComputedWeights()
 {
     QTest::mouseClick(find::SpeedButton4(window_), Qt::LeftButton);
     QCOMPARE(window_->page(), ui::Page::Weight);
-    QCOMPARE(find::nbKart(window_)->currentIndex(), 0);
+    QCOMPARE(find::nbKart(window_)->currentIndex(), ui::IndexOf(ui::Page::Weight));
     QVERIFY(find::seLFL(window_)->editor()->hasFocus());
     QCOMPARE(ShownWeights(window_), (WeightTexts{"300", "40", "60", "50", "50"}));
     QVERIFY(errorBoxes_->seen().empty());

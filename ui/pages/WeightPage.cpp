@@ -209,19 +209,20 @@ void WeightPage::recalculate()
 {
     // Each text goes into its field as soon as it is made, so a division that fails part-way
     // leaves the total written and the percentages as they were.
-    calc::WeightRecalculate(seLFL->value(), seRF->value(), seLR->value(), seRR->value(),
-                            [this](calc::WeightText output, const std::string& text) {
-                                QLineEdit* field = nullptr;
-                                switch (output) {
-                                case calc::WeightText::Total: field = eTotal; break;
-                                case calc::WeightText::Front: field = eFront; break;
-                                case calc::WeightText::Rear: field = eRear; break;
-                                case calc::WeightText::Cross: field = eCross; break;
-                                case calc::WeightText::Left: field = eLeft; break;
-                                }
-                                WriteText(field, QString::fromStdString(text));
-                            },
-                            decimalMark_);
+    calc::WeightRecalculate(
+        seLFL->value(), seRF->value(), seLR->value(), seRR->value(),
+        [this](calc::WeightText output, const std::string& text) {
+            QLineEdit* field = nullptr;
+            switch (output) {
+            case calc::WeightText::Total: field = eTotal; break;
+            case calc::WeightText::Front: field = eFront; break;
+            case calc::WeightText::Rear: field = eRear; break;
+            case calc::WeightText::Cross: field = eCross; break;
+            case calc::WeightText::Left: field = eLeft; break;
+            }
+            WriteText(field, QString::fromStdString(text));
+        },
+        decimalMark_);
 }
 
 void WeightPage::seLRChange() { recalculate(); }
