@@ -18,6 +18,9 @@ window through AT-SPI as Orca would, the keys typed with xdotool:
     one row, a set-up the command line added, reads "Glen Hollow" and the ratio 62 / 15 = 4.133;
     a text named "Search set-ups" and the buttons, each by its name; typing in the search text
     filters the table to no rows, and clearing it brings the row back.
+  - Ctrl+Tab steps on through the tabs "Gear solver", "Balance" and "Rollout and chain", and each
+    planner tab reads one result worked out from the main window's inputs (14 x 60 teeth,
+    5500 RPM, 34 1/16 in, 60/60/90/90 lb).
 The program keeps its settings and its book in a temporary folder of the test's own.
 Every process it starts it ends again, by its id.
     screen_reader_test.py PROGRAM AT_SPI_BUS_LAUNCHER   (inside xvfb-run and dbus-run-session)
@@ -226,6 +229,7 @@ def run_checks(app):
              or "showing" not in states(find(app, "text", "Find in help")))
 
     read_book_window(app)
+    check_planner_tabs(app)
 
 
 BOOK_HEADINGS = ["Date", "Track", "Session", "Class", "Driver", "Sprockets", "Tire", "Ratio",
@@ -254,6 +258,33 @@ def read_book_window(app):
     wait_for("the search to leave no rows", lambda: cells.nRows == 0)
     key("ctrl+a", "BackSpace")
     wait_for("the row back", lambda: cells.nRows == 1)
+
+
+def check_planner_tabs(app):
+    """The set-up book window's tabs, stepped through with Ctrl+Tab from the book tab, and one
+    result of each planner tab, as the main window's inputs give it at this point of the test."""
+    focus_window("Set-up book")
+    titles = ["Book", "Gear solver", "Balance", "Rollout and chain"]
+    tabs = [wait_for(f"the tab {title!r}", lambda title=title: find(app, "page tab", title))
+            for title in titles]
+    # Each result with the name a screen reader says, and its text:
+    #   the required ratio for a logged RPM equal to the target is the current one, 60 / 14;
+    #   the front share of 60 + 60 out of 300 lb is 40.0 %;
+    #   the rollout is 34.0625 in x 14 / 60 = 7.9479 in.
+    results = {"Gear solver": ("Required ratio", "4.2857"),
+               "Balance": ("Front (%)", "40.0"),
+               "Rollout and chain": ("Rollout per engine revolution (in)", "7.948")}
+    for index in range(1, len(titles)):
+        key("ctrl+Tab")
+        name, text = results[titles[index]]
+        result = wait_for(f"the result {name!r}",
+                          lambda name=name: find(app, "text", name))
+        try:
+            wait_for(f"{name!r} to read {text!r} and show",
+                     lambda: text_of(result) == text and "showing" in states(result))
+        except Failure as failure:
+            raise Failure(f"{failure}: it reads {text_of(result)!r}, {sorted(states(result))}; "
+                          f"the tabs {[sorted(states(tab)) for tab in tabs]}") from None
 
 
 def actions_of(obj):

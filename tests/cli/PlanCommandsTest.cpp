@@ -31,6 +31,7 @@ Outcome RunWith(const std::vector<std::string_view>& args, char regional = '.')
     return {status, out.str(), err.str()};
 }
 
+// The decimal mark is a value each run is handed (Run's regional mark), so there is none to pin.
 class PlanCommandsTest : public testing::Test {};
 
 struct TextCase {

@@ -10,9 +10,14 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "ui/book/BalanceTab.h"
 #include "ui/book/BookTab.h"
+#include "ui/book/GearSolverTab.h"
 #include "ui/book/MainWindowLink.h"
 #include "ui/book/PlannerTab.h"
+#include "ui/book/RolloutChainTab.h"
+#include "ui/book/UnitChoice.h"
+#include "ui/book/UnitSwitch.h"
 #include "ui/design/WindowPlacement.h"
 
 namespace ui {
@@ -42,6 +47,9 @@ template <typename Tab> QWidget* makePlannerTab(BookWindow& window, QWidget* par
 const TabRow kTabs[] = {
     {"Book",
      [](BookWindow& window, QWidget* parent) -> QWidget* { return new BookTab(window, parent); }},
+    {"Gear solver", &makePlannerTab<GearSolverTab>},
+    {"Balance", &makePlannerTab<BalanceTab>},
+    {"Rollout and chain", &makePlannerTab<RolloutChainTab>},
 };
 
 }  // namespace
@@ -98,6 +106,8 @@ void BookWindow::buildTabs()
         if (auto* book = qobject_cast<BookTab*>(tab))
             bookTab_ = book;
     }
+    // The planner tabs' units, switched for all of them at once.
+    tabs_->setCornerWidget(new UnitSwitch(UnitChoice::sharedBy(link_), tabs_));
     setCentralWidget(tabs_);
 }
 

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "ui/book/BookWindow.h"
+#include "ui/book/UnitChoice.h"
 #include "ui/core/Handlers.h"
 #include "ui/core/Modifiers.h"
 #include "ui/design/DesignFont.h"
@@ -411,6 +412,8 @@ void TfGear::setupBookClick()
         pagesLink_ = new PagesLink(
             *gearPage(), [this] { return static_cast<WeightPage*>(notebookPage(Page::Weight)); },
             this);
+        // The planner's fields read numbers with the window's decimal mark too.
+        UnitChoice::sharedBy(*pagesLink_).setDecimalMark(decimalMark_);
         bookWindow_ = std::make_unique<BookWindow>(*pagesLink_);
     }
     bookWindow_->showAndOpen();
