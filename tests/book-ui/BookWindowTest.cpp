@@ -36,6 +36,7 @@
 #include "calc/NumberText.h"
 #include "cli/CommandLine.h"
 #include "tests/support/Controls.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/GearTexts.h"
 #include "tests/support/UserInput.h"
@@ -66,57 +67,14 @@ Setup setupAt(const QString& track, const QString& session, const QString& drive
     return setup;
 }
 
-// Answers the next modal dialog of a kind from a timer, as the user would; the dialog runs its
-// own event loop inside the action that opened it, and the timer's polls reach it there.
-template <typename Dialog> class DialogAnswer {
-public:
-    explicit DialogAnswer(std::function<void(Dialog*)> answer) : answer_(std::move(answer))
-    {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
-
-    bool answered() const { return answered_; }
-
-private:
-    void poll()
-    {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (answered_ || !dialog || !dialog->isVisible())
-            return;
-        answered_ = true;
-        timer_.stop();
-        QPointer<Dialog> open(dialog);
-        answer_(dialog);
-        // One the answer left open is closed, so that a failed check cannot hang the test.
-        if (open && open->isVisible())
-            open->reject();
-    }
-
-    std::function<void(Dialog*)> answer_;
-    QTimer timer_;
-    bool answered_ = false;
-};
-
 // The file name typed into a file dialog's name field, then its accept button clicked.
 std::function<void(QFileDialog*)> chooseFile(const QString& path)
 {
     return [path](QFileDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name != nullptr);
-        QTest::mouseClick(name, Qt::LeftButton);
-        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, path);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QVERIFY(buttons != nullptr);
-        for (QAbstractButton* button : buttons->buttons()) {
-            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL("no accept button in the file dialog");
+        TypeInto(name, path);
+        ClickAccept(dialog);
     };
 }
 

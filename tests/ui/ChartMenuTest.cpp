@@ -46,6 +46,7 @@
 #include "calc/NumberText.h"
 #include "cli/CommandLine.h"
 #include "tests/support/Controls.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/UserInput.h"
@@ -64,59 +65,12 @@ namespace {
 constexpr int kRows = calc::GearChart::kRows;
 constexpr int kColumns = calc::GearChart::kColumns;
 
-// Answers the next modal dialog of a kind, from a timer, as the user would: the answer gets the
-// dialog once it is shown. Modal dialogs run their own event loop inside the handler that opened
-// them, which the timer's polls reach. A dialog the answer left open is closed, so that a failed
-// check cannot hang the test.
-template <typename Dialog> class DialogAnswer {
-public:
-    explicit DialogAnswer(std::function<void(Dialog*)> answer) : answer_(std::move(answer))
-    {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start();
-    }
-
-    bool answered() const { return answered_; }
-
-private:
-    void poll()
-    {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (answered_ || !dialog || !dialog->isVisible())
-            return;
-        answered_ = true;
-        timer_.stop();
-        QPointer<Dialog> open(dialog);
-        answer_(dialog);
-        if (open && open->isVisible())
-            open->reject();
-    }
-
-    std::function<void(Dialog*)> answer_;
-    QTimer timer_;
-    bool answered_ = false;
-};
-
 // What the save dialog proposed, and the name the user typed there, or Esc.
 struct SaveAnswer {
     QString title;
     QString proposedName;
     QString folder;  // where the dialog opened
 };
-
-// Typed as a user types: into the field with the focus, in the dialog that is the active window
-// (the save dialog follows the typing only in a focused field), over what it held.
-void typeInto(QLineEdit* field, const QString& text)
-{
-    QWidget* dialog = field->window();
-    dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_VERIFY(field->hasFocus());
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-}
 
 std::function<void(QFileDialog*)> saveAs(const QString& path, SaveAnswer& seen)
 {
@@ -130,18 +84,11 @@ std::function<void(QFileDialog*)> saveAs(const QString& path, SaveAnswer& seen)
             QTest::keyClick(name, Qt::Key_Escape);
             return;
         }
-        typeInto(name, path);
-        // The Save button rather than Return, which the name's completion list takes while it is
-        // shown.
-        QAbstractButton* save = nullptr;
-        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
-            if (dialog->findChild<QDialogButtonBox*>()->buttonRole(button)
-                == QDialogButtonBox::AcceptRole)
-                save = button;
-        }
+        TypeInto(name, path);
+        QAbstractButton* save = AcceptButton(dialog);
         QVERIFY(save != nullptr);
         QCOMPARE(save->text().remove(QLatin1Char('&')), QStringLiteral("Save"));
-        QTest::mouseClick(save, Qt::LeftButton);
+        ClickAccept(dialog);
     };
 }
 
@@ -325,6 +272,8 @@ private:
     std::unique_ptr<ErrorBoxWatcher> errorBoxes_;
     std::unique_ptr<TfGear> window_;
     std::unique_ptr<QTemporaryDir> dir_;
+    // The program's settings (the last save folder) for this run alone.
+    QTemporaryDir settings_;
 };
 
 // The program's settings in the test's own place, never the user's.
@@ -334,7 +283,12 @@ QSettings programSettings()
                      QStringLiteral("Pitwise"));
 }
 
-void ChartMenuTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+void ChartMenuTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(settings_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+}
 
 void ChartMenuTest::init()
 {
@@ -921,7 +875,7 @@ void ChartMenuTest::ctrlPPrintsThroughThePrintDialog()
         printers->setCurrentIndex(toFile);
         auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(fileName != nullptr);
-        typeInto(fileName, path);
+        TypeInto(fileName, path);
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         QVERIFY(buttons != nullptr);
         QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
