@@ -12,6 +12,7 @@
 
 #include "book/SetupFields.h"
 #include "book/SetupResults.h"
+#include "files/SaveFile.h"
 
 namespace report {
 namespace {
@@ -183,18 +184,31 @@ void PaintSetupSheet(QPainter& painter, const QRectF& page, const book::Setup& s
 
 QString SaveSetupSheetPdf(const book::Setup& setup, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Pitwise set-up sheet"));
-    writer.setCreator(QStringLiteral("Pitwise"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("%1 cannot be written").arg(QFileInfo(path).absoluteFilePath());
-    PaintSetupSheet(painter, QRectF(0, 0, writer.width(), writer.height()), setup);
-    if (!painter.end())
-        return QStringLiteral("%1 could not be written whole")
-            .arg(QFileInfo(path).absoluteFilePath());
+    // Written whole through a checked temporary file, or not at all: an old sheet of that name
+    // stays as it was when the new one cannot be written.
+    files::SaveFile file(path);
+    const auto failureText = [&] {
+        return QStringLiteral("%1 %2").arg(QFileInfo(file.failure()->path).absoluteFilePath(),
+                                           file.failure()->reason);
+    };
+    if (!file.open())
+        return failureText();
+    {
+        QPdfWriter writer(&file.device());
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QStringLiteral("Pitwise set-up sheet"));
+        writer.setCreator(QStringLiteral("Pitwise"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("%1 cannot be written").arg(QFileInfo(path).absoluteFilePath());
+        PaintSetupSheet(painter, QRectF(0, 0, writer.width(), writer.height()), setup);
+        if (!painter.end() && !file.failure())
+            return QStringLiteral("%1 could not be written whole")
+                .arg(QFileInfo(path).absoluteFilePath());
+    }
+    if (!file.commit())
+        return failureText();
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "book/Book.h"
 #include "book/Setup.h"
 #include "calc/NumberText.h"
@@ -39,6 +42,7 @@
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/ErrorBoxWatcher.h"
 #include "tests/support/GearTexts.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WeightTexts.h"
 #include "ui/book/BookTab.h"
@@ -120,6 +124,8 @@ private slots:
     void exportAndImportRoundTrip_data();
     void exportAndImportRoundTrip();
     void sheetSavedAsPdf();
+    void failedExportKeepsTheOldFile_data();
+    void failedExportKeepsTheOldFile();
     void unreadableBookIsToldByName();
     void sizeIsRemembered();
     void locationFromTheFileMenu();
@@ -565,6 +571,61 @@ void BookWindowTest::sheetSavedAsPdf()
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+void BookWindowTest::failedExportKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("reason");
+    // The new copy needs more room than the little disk has left.
+    QTest::newRow("full disk") << false << "cannot be written whole";
+    // The rename would put a file in the FIFO's place.
+    QTest::newRow("FIFO") << true << "is a FIFO (a named pipe), not a file";
+}
+
+void BookWindowTest::failedExportKeepsTheOldFile()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QString, reason);
+    QList<Setup> setups;
+    for (int i = 0; i < 40; ++i) {
+        Setup setup =
+            setupAt("Glen Hollow", QStringLiteral("Heat %1").arg(i), "Ana", "2026-06-14T10:00:00Z");
+        setup.notes = QString(400, QLatin1Char('n'));
+        setups.append(setup);
+    }
+    seed(setups);
+    QVERIFY(pressF6());
+    SmallDisk disk(8 * 1024);
+    const QString path = disk.path(QStringLiteral("book.json"));
+    const QByteArray old(2048, 'o');
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    ErrorBoxWatcher boxes;
+    {
+        DialogAnswer<QFileDialog> answer(chooseFile(path));
+        press(table(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(answer.answered());
+    }
+    QTRY_COMPARE(boxes.seen().size(), std::size_t(1));
+    const QString told = boxes.seen().front().text;
+    QVERIFY2(told.startsWith(QStringLiteral("Cannot export the set-ups as '%1': ").arg(path)),
+             qPrintable(told));
+    QVERIFY2(told.contains(reason), qPrintable(told));
+    // What was there stays, and nothing else is left beside it.
+    QCOMPARE(disk.names(), QStringList{QStringLiteral("book.json")});
+    if (fifo) {
+        QVERIFY(QFileInfo(path).isFile() == false);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
 }
 
 void BookWindowTest::unreadableBookIsToldByName()

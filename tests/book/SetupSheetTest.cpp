@@ -1,11 +1,15 @@
 // The set-up sheet as a PDF, read back by poppler's pdftotext, never by the program: one page
 // with the set-up, its results as calc works them out, the notes and a blank lap-time table.
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "BookTesting.h"
 #include "report/SetupSheet.h"
@@ -90,6 +94,23 @@ TEST(SetupSheet, AFileThatCannotBeWrittenIsToldByName)
     const QString pdf = folder.filePath(QStringLiteral("no such folder/sheet.pdf"));
     const QString problem = report::SaveSetupSheetPdf(book::Setup{}, pdf);
     EXPECT_TRUE(problem.startsWith(pdf)) << problem.toStdString();
+}
+
+// A target that is not a file is refused before anything is written: the rename of a finished
+// sheet would put a plain file in the FIFO's place.
+TEST(SetupSheet, AFifoIsRefusedAndStaysAFifo)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pdf).constData(), 0600), 0);
+    const QString problem = report::SaveSetupSheetPdf(book::Setup{}, pdf);
+    EXPECT_EQ(problem, pdf + QStringLiteral(" is a FIFO (a named pipe), not a file"));
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pdf).constData(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("sheet.pdf")});
 }
 
 }  // namespace

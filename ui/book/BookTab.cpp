@@ -14,7 +14,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 
 #include "book/Book.h"
 #include "book/Exchange.h"
+#include "files/SaveFile.h"
 #include "ui/book/BookWindow.h"
 #include "ui/book/CompareWindow.h"
 #include "ui/book/MainWindowLink.h"
@@ -31,6 +31,7 @@
 #include "ui/book/SetupForm.h"
 #include "ui/book/SetupSheet.h"
 #include "ui/book/SetupTableModel.h"
+#include "ui/core/SaveFailureText.h"
 
 namespace ui {
 namespace {
@@ -406,10 +407,9 @@ void BookTab::exportSetups(const QList<book::Setup>& setups, const QString& titl
         return;
     const bool csv =
         QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
-    QSaveFile file(path);
     const QByteArray data = csv ? book::ToCsv(setups) : book::ToJson(setups);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        failed(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+    if (const auto failure = files::SaveWhole(path, data)) {
+        failed(SaveFailureText(QStringLiteral("Cannot export the set-ups as"), *failure));
         return;
     }
     showStatus(QStringLiteral("Exported %1 set-up(s) to %2.").arg(setups.size()).arg(path));
@@ -492,16 +492,22 @@ void BookTab::saveSheetAsPdf()
                                      QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    bool painted = file.open(QIODevice::WriteOnly);
-    if (painted) {
-        QPdfWriter writer(&file);
+    files::SaveFile file(path);
+    if (file.open()) {
+        QPdfWriter writer(&file.device());
         writer.setTitle(describe(setups.constFirst()));
         writer.setCreator(QStringLiteral("Pitwise"));
-        painted = PaintSetupSheet(writer, setups.constFirst(), planner);
+        // Never committed when the drawing fails: the old file stays and no temporary one is left.
+        if (!PaintSetupSheet(writer, setups.constFirst(), planner) && !file.failure()) {
+            failed(QStringLiteral("Cannot save the sheet as '%1': the sheet could not be drawn")
+                       .arg(ShownPath(path)));
+            return;
+        }
     }
-    if (!painted || !file.commit()) {
-        failed(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+    if (!file.failure())
+        file.commit();
+    if (file.failure()) {
+        failed(SaveFailureText(QStringLiteral("Cannot save the sheet as"), *file.failure()));
         return;
     }
     showStatus(QStringLiteral("Saved the sheet to %1.").arg(path));

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -17,7 +16,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -31,6 +29,7 @@
 #include "calc/NumberText.h"
 #include "files/SaveFile.h"
 #include "ui/core/Handlers.h"
+#include "ui/core/SaveFailureText.h"
 #include "ui/design/DesignScale.h"
 #include "ui/pages/ChartSheet.h"
 #include "ui/widgets/StringGrid.h"
@@ -74,26 +73,10 @@ void RememberSaveFolder(const QString& savedPath)
     ProgramSettings().setValue(kSaveFolderKey, QFileInfo(savedPath).absolutePath());
 }
 
-// The path as the error box can show it: whole where it fits in half the screen's width, else
-// shortened in the middle, so that both the folder it starts in and the file's name stay in view.
-QString ShownPath(const QString& path)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int width = screen ? screen->availableGeometry().width() / 2 : 480;
-    return QFontMetrics(QApplication::font("QMessageBox"))
-        .elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, width);
-}
-
-// The folder a reason names is the path's own, shortened the same way.
 [[noreturn]] void FailSaving(const files::SaveFailure& failure)
 {
-    const QString folder = QFileInfo(failure.path).path();
-    QString reason = failure.reason;
-    reason.replace(QStringLiteral("the folder %1 ").arg(folder),
-                   QStringLiteral("the folder %1 ").arg(ShownPath(folder)));
-    throw std::runtime_error(QStringLiteral("Cannot save the chart as '%1': %2")
-                                 .arg(ShownPath(failure.path), reason)
-                                 .toStdString());
+    throw std::runtime_error(
+        SaveFailureText(QStringLiteral("Cannot save the chart as"), failure).toStdString());
 }
 
 }  // namespace
