@@ -225,7 +225,11 @@ void PlannerTabsTest::unitsSwitchRewritesEveryShownValueAndNoKeptOne()
     for (QLineEdit* result : tab->findChildren<QLineEdit*>()) {
         if (qobject_cast<ui::MeasureField*>(result) || result->objectName().isEmpty())
             continue;
-        const QString unit = result->accessibleName().section('(', -1).chopped(1);
+        // A result names its unit last, in brackets; the editor inside a spin box names nothing.
+        const QString name = result->accessibleName();
+        if (!name.endsWith(QLatin1Char(')')))
+            continue;
+        const QString unit = name.section('(', -1).chopped(1);
         if (!ShowsAUnitOfMeasure(unit))
             continue;
         ++unitResults;
