@@ -196,21 +196,6 @@ calc::TireCircumference ReadTire(std::string_view name, std::string_view text, c
     return calc::MakeTire(static_cast<std::int32_t>(*tire->whole), tire->sixteenths);
 }
 
-// One ASCII character that cannot be taken for part of a number or for a gap between numbers.
-char ReadDecimalMark(std::string_view text)
-{
-    const bool usable =
-        text.size() == 1 && text[0] > ' ' && text[0] < 0x7F
-        && std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
-    if (!usable) {
-        Fail(
-            "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
-            "\"-\" or a blank, not "
-            + Quoted(text));
-    }
-    return text[0];
-}
-
 struct Arguments {
     bool help = false;
     bool version = false;
@@ -371,15 +356,8 @@ std::string Chart(const Arguments& split, char mark)
     return csv ? report::Csv(chart) : report::PlainText(chart);
 }
 
-std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
+std::string CoreResults(std::span<const std::string_view> args, char regionalDecimalMark)
 {
-    if (NamesPlanCommand(args)) {
-        try {
-            return RunPlanCommand(args, regionalDecimalMark);
-        } catch (const OptionError& bad) {
-            Fail(bad.what());
-        }
-    }
     const Arguments split = Split(args);
     if (split.help || (!split.words.empty() && split.words[0] == "help"))
         return std::string(kHelp);
@@ -397,6 +375,18 @@ std::string Results(std::span<const std::string_view> args, char regionalDecimal
     if (command == "chart")
         return Chart(split, mark);
     Fail("unknown command " + Quoted(command) + " (see pitwise --help)");
+}
+
+// The racer's commands and --decimal-mark tell a bad argument with OptionError, given here the
+// same "pitwise: " form as every other.
+std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
+{
+    try {
+        return NamesPlanCommand(args) ? RunPlanCommand(args, regionalDecimalMark)
+                                      : CoreResults(args, regionalDecimalMark);
+    } catch (const OptionError& bad) {
+        Fail(bad.what());
+    }
 }
 
 bool AsksForWindow(std::span<const std::string_view> args)

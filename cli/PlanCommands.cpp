@@ -59,25 +59,11 @@ constexpr OptionSpec kFormatCsv{"--format", "text, csv or json"};
 constexpr OptionSpec kUnits{"--units", "metric or imperial"};
 constexpr OptionSpec kDecimalMark{"--decimal-mark", "a character"};
 
-char ReadMark(std::string_view text)
-{
-    const bool usable =
-        text.size() == 1 && text[0] > ' ' && text[0] < 0x7F
-        && std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
-    if (!usable) {
-        Fail(
-            "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
-            "\"-\" or a blank, not "
-            + Quoted(text));
-    }
-    return text[0];
-}
-
 Common ReadCommon(const Options& options, char regional, bool csv)
 {
     Common common;
-    common.mark =
-        options.has("--decimal-mark") ? ReadMark(*options.value("--decimal-mark")) : regional;
+    common.mark = options.has("--decimal-mark") ? ReadDecimalMark(*options.value("--decimal-mark"))
+                                                : regional;
     if (const auto format = options.value("--format")) {
         if (*format == "text")
             common.format = Format::Text;
