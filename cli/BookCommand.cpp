@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "book/SetupCheck.h"
 #include "book/SetupFields.h"
 #include "book/SetupResults.h"
+#include "cli/Outcome.h"
 #include "cli/Quoted.h"
 
 namespace cli {
@@ -48,16 +48,6 @@ Inputs of add (the window's limits hold; left out: the window's start-up value):
   TIRE as for gear: 33.0625 or "33 1/16". DATE: 2026-06-14 or 2026-06-14T10:30 (local time,
   or with Z or an offset); now if left out. SECONDS: 52.345 or 1:02.345.
 )";
-
-constexpr int kBadArgument = 2;
-constexpr int kFailed = 1;
-
-struct BadArgument {
-    std::string message;
-};
-struct BookFailure {
-    std::string message;
-};
 
 [[noreturn]] void Fail(const QString& message)
 {
@@ -347,10 +337,10 @@ book::Setup Stored(const book::Book& book, book::SetupId id)
 {
     const std::optional<book::Setup> setup = book.get(id);
     if (!setup) {
-        throw BookFailure{QStringLiteral("pitwise: %1 holds no set-up %2")
-                              .arg(book.location())
-                              .arg(id)
-                              .toStdString()};
+        throw Failure{QStringLiteral("pitwise: %1 holds no set-up %2")
+                          .arg(book.location())
+                          .arg(id)
+                          .toStdString()};
     }
     return *setup;
 }
@@ -501,26 +491,10 @@ int RunBook(std::span<const std::string_view> args, std::ostream& out, std::ostr
             return 0;
         }
         results = Results(split).toStdString();
-    } catch (const BadArgument& bad) {
-        err << bad.message << '\n';
-        return kBadArgument;
-    } catch (const BookFailure& failure) {
-        err << failure.message << '\n';
-        return kFailed;
-    } catch (const book::BookError& error) {
-        err << "pitwise: " << error.what() << '\n';
-        return kFailed;
-    } catch (const std::exception& error) {
-        err << "pitwise: " << error.what() << '\n';
-        return kFailed;
+    } catch (...) {
+        return TellFailure(err);
     }
-    out << results;
-    out.flush();
-    if (!out) {
-        err << "pitwise: the results could not be written\n";
-        return kFailed;
-    }
-    return 0;
+    return WriteResults(results, out, err);
 }
 
 std::string_view BookHelpText() { return kBookHelp; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <exception>
 #include <iterator>
 #include <map>
 #include <string>
@@ -20,6 +19,7 @@
 #include "cli/BookCommand.h"
 #include "cli/DesignJson.h"
 #include "cli/Options.h"
+#include "cli/Outcome.h"
 #include "cli/PlanCommands.h"
 #include "cli/Quoted.h"
 #include "report/ChartExport.h"
@@ -93,13 +93,6 @@ constexpr std::string_view kQtOptions[] = {
     "display", "geometry",      "platform",        "platformpluginpath", "platformtheme",
     "plugin",  "qmljsdebugger", "qwindowgeometry", "qwindowicon",        "qwindowtitle",
     "reverse", "session",       "style",           "stylesheet",         "widgetcount",
-};
-
-constexpr int kBadArgument = 2;
-constexpr int kFailed = 1;
-
-struct BadArgument {
-    std::string message;
 };
 
 [[noreturn]] void Fail(std::string message) { throw BadArgument{"pitwise: " + std::move(message)}; }
@@ -413,22 +406,10 @@ std::optional<int> Run(std::span<const std::string_view> args, char regionalDeci
     std::string results;
     try {
         results = Results(args, regionalDecimalMark);
-    } catch (const BadArgument& bad) {
-        err << bad.message << '\n';
-        return kBadArgument;
-    } catch (const std::exception& error) {
-        // The arguments are checked against the window's own limits, within which no calculation
-        // fails; should one fail all the same, it is told rather than half written.
-        err << "pitwise: " << error.what() << '\n';
-        return kFailed;
+    } catch (...) {
+        return TellFailure(err);
     }
-    out << results;
-    out.flush();
-    if (!out) {
-        err << "pitwise: the results could not be written\n";
-        return kFailed;
-    }
-    return 0;
+    return WriteResults(results, out, err);
 }
 
 std::string_view HelpText() { return kHelp; }
