@@ -164,23 +164,6 @@ book::SetupId ReadId(const QString& text)
     return id;
 }
 
-QString CsvField(const QString& text)
-{
-    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r')
-                       || text.contains(u'\n') || text.startsWith(u' ') || text.endsWith(u' ');
-    if (!quote)
-        return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-QString CsvLine(const QStringList& fields)
-{
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << CsvField(field);
-    return quoted.join(u',') + QStringLiteral("\r\n");
-}
-
 // Columns right-aligned where they hold numbers, two blanks apart; a line per row.
 QString Aligned(const QList<QStringList>& rows, const QList<bool>& rightAligned)
 {
@@ -238,7 +221,7 @@ QString List(const QList<book::Setup>& setups, Format format)
     if (format == Format::Csv) {
         QString text;
         for (const QStringList& row : rows)
-            text += CsvLine(row);
+            text += book::CsvLine(row);
         return text;
     }
     return Aligned(rows, {true, false, false, false, false, false, true, true, true, true, true});
@@ -266,7 +249,7 @@ QString Show(const book::Setup& setup, Format format)
             labels << label;
             values << value;
         }
-        return CsvLine(labels) + CsvLine(values);
+        return book::CsvLine(labels) + book::CsvLine(values);
     }
     for (const auto& [label, value] : lines) {
         // A multi-line note stays readable: its further lines are indented under the first.
@@ -298,7 +281,7 @@ QString Diff(const book::Setup& first, const book::Setup& second, Format format)
     if (format == Format::Csv) {
         QString text;
         for (const QStringList& row : rows)
-            text += CsvLine(row);
+            text += book::CsvLine(row);
         return text;
     }
     if (differences.isEmpty())
