@@ -258,10 +258,18 @@ QByteArray ToJson(const QList<Setup>& setups, bool withResults)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+QString CsvLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << CsvField(field);
+    return quoted.join(u',') + QStringLiteral("\r\n");
+}
+
 QByteArray ToCsv(const QList<Setup>& setups)
 {
     const QStringList keys = CsvKeys();
-    QString text = keys.join(u',') + QStringLiteral("\r\n");
+    QString text = CsvLine(keys);
     for (const Setup& setup : setups) {
         QStringList fields;
         for (const QString& key : keys) {
@@ -271,15 +279,14 @@ QByteArray ToCsv(const QList<Setup>& setups)
                 QJsonObject extra;
                 for (auto entry = setup.extra.cbegin(); entry != setup.extra.cend(); ++entry)
                     extra.insert(entry.key(), entry.value());
-                fields << CsvField(
-                    setup.extra.isEmpty()
-                        ? QString()
-                        : QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)));
+                fields << (setup.extra.isEmpty() ? QString()
+                                                 : QString::fromUtf8(QJsonDocument(extra).toJson(
+                                                     QJsonDocument::Compact)));
             } else {
-                fields << CsvField(FieldText(setup, key));
+                fields << FieldText(setup, key);
             }
         }
-        text += fields.join(u',') + QStringLiteral("\r\n");
+        text += CsvLine(fields);
     }
     return text.toUtf8();
 }

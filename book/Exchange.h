@@ -40,6 +40,12 @@ public:
 QByteArray ToJson(const QList<Setup>& setups, bool withResults = false);
 QByteArray ToCsv(const QList<Setup>& setups);
 
+// One CSV line as the exports write it: a field holding a comma, a quote, a line break or a blank
+// at either end is quoted, its quotes doubled; the fields are joined by commas and the line ends
+// with CR LF.
+//   {"7", "Glen Hollow, east", "say \"hi\""}  ->  7,"Glen Hollow, east","say ""hi"""\r\n
+QString CsvLine(const QStringList& fields);
+
 // Every entry is read and checked (SetupCheck.h) before any is returned; the first fault throws
 // ExchangeError. Ids in the file are read but kept out of the set-ups (a book gives its own).
 QList<Setup> FromJson(const QByteArray& json);

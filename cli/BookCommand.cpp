@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,7 @@
 #include "book/SetupCheck.h"
 #include "book/SetupFields.h"
 #include "book/SetupResults.h"
+#include "cli/Outcome.h"
 #include "cli/Quoted.h"
 
 namespace cli {
@@ -48,16 +48,6 @@ Inputs of add (the window's limits hold; left out: the window's start-up value):
   TIRE as for gear: 33.0625 or "33 1/16". DATE: 2026-06-14 or 2026-06-14T10:30 (local time,
   or with Z or an offset); now if left out. SECONDS: 52.345 or 1:02.345.
 )";
-
-constexpr int kBadArgument = 2;
-constexpr int kFailed = 1;
-
-struct BadArgument {
-    std::string message;
-};
-struct BookFailure {
-    std::string message;
-};
 
 [[noreturn]] void Fail(const QString& message)
 {
@@ -174,23 +164,6 @@ book::SetupId ReadId(const QString& text)
     return id;
 }
 
-QString CsvField(const QString& text)
-{
-    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\r')
-                       || text.contains(u'\n') || text.startsWith(u' ') || text.endsWith(u' ');
-    if (!quote)
-        return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
-QString CsvLine(const QStringList& fields)
-{
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << CsvField(field);
-    return quoted.join(u',') + QStringLiteral("\r\n");
-}
-
 // Columns right-aligned where they hold numbers, two blanks apart; a line per row.
 QString Aligned(const QList<QStringList>& rows, const QList<bool>& rightAligned)
 {
@@ -248,7 +221,7 @@ QString List(const QList<book::Setup>& setups, Format format)
     if (format == Format::Csv) {
         QString text;
         for (const QStringList& row : rows)
-            text += CsvLine(row);
+            text += book::CsvLine(row);
         return text;
     }
     return Aligned(rows, {true, false, false, false, false, false, true, true, true, true, true});
@@ -276,7 +249,7 @@ QString Show(const book::Setup& setup, Format format)
             labels << label;
             values << value;
         }
-        return CsvLine(labels) + CsvLine(values);
+        return book::CsvLine(labels) + book::CsvLine(values);
     }
     for (const auto& [label, value] : lines) {
         // A multi-line note stays readable: its further lines are indented under the first.
@@ -308,7 +281,7 @@ QString Diff(const book::Setup& first, const book::Setup& second, Format format)
     if (format == Format::Csv) {
         QString text;
         for (const QStringList& row : rows)
-            text += CsvLine(row);
+            text += book::CsvLine(row);
         return text;
     }
     if (differences.isEmpty())
@@ -347,10 +320,10 @@ book::Setup Stored(const book::Book& book, book::SetupId id)
 {
     const std::optional<book::Setup> setup = book.get(id);
     if (!setup) {
-        throw BookFailure{QStringLiteral("pitwise: %1 holds no set-up %2")
-                              .arg(book.location())
-                              .arg(id)
-                              .toStdString()};
+        throw Failure{QStringLiteral("pitwise: %1 holds no set-up %2")
+                          .arg(book.location())
+                          .arg(id)
+                          .toStdString()};
     }
     return *setup;
 }
@@ -501,26 +474,10 @@ int RunBook(std::span<const std::string_view> args, std::ostream& out, std::ostr
             return 0;
         }
         results = Results(split).toStdString();
-    } catch (const BadArgument& bad) {
-        err << bad.message << '\n';
-        return kBadArgument;
-    } catch (const BookFailure& failure) {
-        err << failure.message << '\n';
-        return kFailed;
-    } catch (const book::BookError& error) {
-        err << "pitwise: " << error.what() << '\n';
-        return kFailed;
-    } catch (const std::exception& error) {
-        err << "pitwise: " << error.what() << '\n';
-        return kFailed;
+    } catch (...) {
+        return TellFailure(err);
     }
-    out << results;
-    out.flush();
-    if (!out) {
-        err << "pitwise: the results could not be written\n";
-        return kFailed;
-    }
-    return 0;
+    return WriteResults(results, out, err);
 }
 
 std::string_view BookHelpText() { return kBookHelp; }

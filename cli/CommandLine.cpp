@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <exception>
 #include <iterator>
 #include <map>
 #include <string>
@@ -20,6 +19,7 @@
 #include "cli/BookCommand.h"
 #include "cli/DesignJson.h"
 #include "cli/Options.h"
+#include "cli/Outcome.h"
 #include "cli/PlanCommands.h"
 #include "cli/Quoted.h"
 #include "report/ChartExport.h"
@@ -93,13 +93,6 @@ constexpr std::string_view kQtOptions[] = {
     "display", "geometry",      "platform",        "platformpluginpath", "platformtheme",
     "plugin",  "qmljsdebugger", "qwindowgeometry", "qwindowicon",        "qwindowtitle",
     "reverse", "session",       "style",           "stylesheet",         "widgetcount",
-};
-
-constexpr int kBadArgument = 2;
-constexpr int kFailed = 1;
-
-struct BadArgument {
-    std::string message;
 };
 
 [[noreturn]] void Fail(std::string message) { throw BadArgument{"pitwise: " + std::move(message)}; }
@@ -194,21 +187,6 @@ calc::TireCircumference ReadTire(std::string_view name, std::string_view text, c
         Fail(std::string(name) + " must be from 10 to 99 15/16 inches, not " + Quoted(text));
     }
     return calc::MakeTire(static_cast<std::int32_t>(*tire->whole), tire->sixteenths);
-}
-
-// One ASCII character that cannot be taken for part of a number or for a gap between numbers.
-char ReadDecimalMark(std::string_view text)
-{
-    const bool usable =
-        text.size() == 1 && text[0] > ' ' && text[0] < 0x7F
-        && std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
-    if (!usable) {
-        Fail(
-            "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
-            "\"-\" or a blank, not "
-            + Quoted(text));
-    }
-    return text[0];
 }
 
 struct Arguments {
@@ -371,15 +349,8 @@ std::string Chart(const Arguments& split, char mark)
     return csv ? report::Csv(chart) : report::PlainText(chart);
 }
 
-std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
+std::string CoreResults(std::span<const std::string_view> args, char regionalDecimalMark)
 {
-    if (NamesPlanCommand(args)) {
-        try {
-            return RunPlanCommand(args, regionalDecimalMark);
-        } catch (const OptionError& bad) {
-            Fail(bad.what());
-        }
-    }
     const Arguments split = Split(args);
     if (split.help || (!split.words.empty() && split.words[0] == "help"))
         return std::string(kHelp);
@@ -397,6 +368,18 @@ std::string Results(std::span<const std::string_view> args, char regionalDecimal
     if (command == "chart")
         return Chart(split, mark);
     Fail("unknown command " + Quoted(command) + " (see pitwise --help)");
+}
+
+// The racer's commands and --decimal-mark tell a bad argument with OptionError, given here the
+// same "pitwise: " form as every other.
+std::string Results(std::span<const std::string_view> args, char regionalDecimalMark)
+{
+    try {
+        return NamesPlanCommand(args) ? RunPlanCommand(args, regionalDecimalMark)
+                                      : CoreResults(args, regionalDecimalMark);
+    } catch (const OptionError& bad) {
+        Fail(bad.what());
+    }
 }
 
 bool AsksForWindow(std::span<const std::string_view> args)
@@ -423,22 +406,10 @@ std::optional<int> Run(std::span<const std::string_view> args, char regionalDeci
     std::string results;
     try {
         results = Results(args, regionalDecimalMark);
-    } catch (const BadArgument& bad) {
-        err << bad.message << '\n';
-        return kBadArgument;
-    } catch (const std::exception& error) {
-        // The arguments are checked against the window's own limits, within which no calculation
-        // fails; should one fail all the same, it is told rather than half written.
-        err << "pitwise: " << error.what() << '\n';
-        return kFailed;
+    } catch (...) {
+        return TellFailure(err);
     }
-    out << results;
-    out.flush();
-    if (!out) {
-        err << "pitwise: the results could not be written\n";
-        return kFailed;
-    }
-    return 0;
+    return WriteResults(results, out, err);
 }
 
 std::string_view HelpText() { return kHelp; }

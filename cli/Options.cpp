@@ -50,4 +50,18 @@ std::optional<std::string_view> Options::value(std::string_view name) const
     return found == given_.end() ? std::nullopt : found->second;
 }
 
+char ReadDecimalMark(std::string_view text)
+{
+    const bool usable =
+        text.size() == 1 && text[0] > ' ' && text[0] < 0x7F
+        && std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
+    if (!usable) {
+        throw OptionError(
+            "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
+            "\"-\" or a blank, not "
+            + Quoted(text));
+    }
+    return text[0];
+}
+
 }  // namespace cli

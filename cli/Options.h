@@ -44,4 +44,9 @@ private:
     std::vector<std::string_view> positional_;
 };
 
+// --decimal-mark's value: one ASCII character that cannot be taken for part of a number or for a
+// gap between numbers, or OptionError.
+//   ","  ->  ','        "e", "5", " ", ",," throw "--decimal-mark must be one ASCII character ..."
+char ReadDecimalMark(std::string_view text);
+
 }  // namespace cli

@@ -59,25 +59,11 @@ constexpr OptionSpec kFormatCsv{"--format", "text, csv or json"};
 constexpr OptionSpec kUnits{"--units", "metric or imperial"};
 constexpr OptionSpec kDecimalMark{"--decimal-mark", "a character"};
 
-char ReadMark(std::string_view text)
-{
-    const bool usable =
-        text.size() == 1 && text[0] > ' ' && text[0] < 0x7F
-        && std::string_view("0123456789Ee+-").find(text[0]) == std::string_view::npos;
-    if (!usable) {
-        Fail(
-            "--decimal-mark must be one ASCII character other than a digit, \"E\", \"e\", \"+\", "
-            "\"-\" or a blank, not "
-            + Quoted(text));
-    }
-    return text[0];
-}
-
 Common ReadCommon(const Options& options, char regional, bool csv)
 {
     Common common;
-    common.mark =
-        options.has("--decimal-mark") ? ReadMark(*options.value("--decimal-mark")) : regional;
+    common.mark = options.has("--decimal-mark") ? ReadDecimalMark(*options.value("--decimal-mark"))
+                                                : regional;
     if (const auto format = options.value("--format")) {
         if (*format == "text")
             common.format = Format::Text;
@@ -130,7 +116,7 @@ Json Number(long double value) { return Json::Number(static_cast<double>(value))
 
 std::string JsonLine(const Json& json) { return json.text() + "\n"; }
 
-std::int32_t ReadTeeth(std::string_view name, std::string_view text, calc::InputRange range)
+std::int32_t ReadWholeInRange(std::string_view name, std::string_view text, calc::InputRange range)
 {
     const auto value = calc::plan::ReadWholeNumber(text);
     if (!value || *value < range.lowest || *value > range.highest) {
@@ -142,12 +128,7 @@ std::int32_t ReadTeeth(std::string_view name, std::string_view text, calc::Input
 
 long double ReadRpm(std::string_view name, std::string_view text)
 {
-    const auto value = calc::plan::ReadWholeNumber(text);
-    if (!value || *value < calc::kRpm.lowest || *value > calc::kRpm.highest) {
-        Fail(std::string(name) + " must be a whole number from " + std::to_string(calc::kRpm.lowest)
-             + " to " + std::to_string(calc::kRpm.highest) + ", not " + Quoted(text));
-    }
-    return *value;
+    return ReadWholeInRange(name, text, calc::kRpm);
 }
 
 Length ReadTireArgument(std::string_view name, std::string_view text, char mark, bool diameter)
@@ -232,8 +213,8 @@ std::string Rollout(std::span<const std::string_view> args, char regional)
     const Common common = ReadCommon(options, regional, false);
     ExpectPositional(options, 3, "EG AG TIRE");
     const auto& words = options.positional();
-    const std::int32_t engine = ReadTeeth("EG", words[1], calc::kEngineTeeth);
-    const std::int32_t axle = ReadTeeth("AG", words[2], calc::kAxleTeeth);
+    const std::int32_t engine = ReadWholeInRange("EG", words[1], calc::kEngineTeeth);
+    const std::int32_t axle = ReadWholeInRange("AG", words[2], calc::kAxleTeeth);
     const Length tire = ReadTireArgument("TIRE", words[3], common.mark, options.has("--diameter"));
     std::optional<long double> rpm;
     if (const auto text = options.value("--rpm"))
@@ -313,9 +294,9 @@ std::string Solve(std::span<const std::string_view> args, char regional)
     const Common common = ReadCommon(options, regional, true);
     ExpectPositional(options, 0, "only options");
     const std::int32_t engine =
-        ReadTeeth("--engine", Required(options, "--engine", "solve"), calc::kEngineTeeth);
+        ReadWholeInRange("--engine", Required(options, "--engine", "solve"), calc::kEngineTeeth);
     const std::int32_t axle =
-        ReadTeeth("--axle", Required(options, "--axle", "solve"), calc::kAxleTeeth);
+        ReadWholeInRange("--axle", Required(options, "--axle", "solve"), calc::kAxleTeeth);
     const Length tire = ReadTireArgument("--tire", Required(options, "--tire", "solve"),
                                          common.mark, options.has("--diameter"));
     const bool afterSession = options.has("--logged-rpm") || options.has("--target-rpm");
@@ -598,8 +579,8 @@ std::string Chain(std::span<const std::string_view> args, char regional)
     const Common common = ReadCommon(options, regional, false);
     ExpectPositional(options, 2, "EG AG");
     const auto& words = options.positional();
-    const std::int32_t engine = ReadTeeth("EG", words[1], calc::kEngineTeeth);
-    const std::int32_t axle = ReadTeeth("AG", words[2], calc::kAxleTeeth);
+    const std::int32_t engine = ReadWholeInRange("EG", words[1], calc::kEngineTeeth);
+    const std::int32_t axle = ReadWholeInRange("AG", words[2], calc::kAxleTeeth);
     const std::string_view centreText = Required(options, "--centre", "chain");
     const std::string_view pitchText = Required(options, "--pitch", "chain");
     const std::optional<Length> pitch = calc::plan::ReadChainPitch(pitchText, common.mark);
@@ -658,9 +639,9 @@ std::string Tire(std::span<const std::string_view> args, char regional)
     const Common common = ReadCommon(options, regional, false);
     ExpectPositional(options, 0, "only options");
     const std::int32_t engine =
-        ReadTeeth("--engine", Required(options, "--engine", "tire"), calc::kEngineTeeth);
+        ReadWholeInRange("--engine", Required(options, "--engine", "tire"), calc::kEngineTeeth);
     const std::int32_t axle =
-        ReadTeeth("--axle", Required(options, "--axle", "tire"), calc::kAxleTeeth);
+        ReadWholeInRange("--axle", Required(options, "--axle", "tire"), calc::kAxleTeeth);
     const long double rpm = ReadRpm("--rpm", Required(options, "--rpm", "tire"));
     const Speed speed =
         ReadSpeedArgument("--speed", Required(options, "--speed", "tire"), common.mark);

@@ -9,16 +9,6 @@ namespace {
 
 constexpr long double kPercent = 100.0L;
 
-// A share to a tenth of a percent, half up, from corners counted in whole thousandths: with the
-// part S and the total T in thousandths, tenths = floor((2000 S + T) / (2 T)) exactly.
-long double TenthHalfUp(long double part, long double total)
-{
-    const long double s = std::round(part * 1000.0L);
-    const long double t = std::round(total * 1000.0L);
-    const long double tenths = std::floor(Divide(2000.0L * s + t, 2.0L * t));
-    return tenths / 10.0L;
-}
-
 long double InUnitOf(Mass mass, const CornerWeights& corners)
 {
     return mass.in(corners.leftFront.unit());
@@ -45,6 +35,15 @@ Sums SumsOf(const CornerWeights& corners)
 
 }  // namespace
 
+// With the part S and the total T in whole thousandths, tenths = floor((2000 S + T) / (2 T))
+// exactly.
+long double ShareToATenth(long double part, long double total)
+{
+    const long double s = std::round(part * 1000.0L);
+    const long double t = std::round(total * 1000.0L);
+    return std::floor(Divide(2000.0L * s + t, 2.0L * t)) / 10.0L;
+}
+
 Shares ExactShares(const CornerWeights& corners)
 {
     const Sums sums = SumsOf(corners);
@@ -56,8 +55,8 @@ Shares ExactShares(const CornerWeights& corners)
 Shares ShownShares(const CornerWeights& corners)
 {
     const Sums sums = SumsOf(corners);
-    const long double front = TenthHalfUp(sums.front, sums.total);
-    const long double left = TenthHalfUp(sums.left, sums.total);
+    const long double front = ShareToATenth(sums.front, sums.total);
+    const long double left = ShareToATenth(sums.left, sums.total);
     // 100 - front in tenths, so that 100.0 - 6.3 is 93.7 and not 93.69999...
     const auto rest = [](long double shown) {
         return (1000.0L - std::round(shown * 10.0L)) / 10.0L;
@@ -66,8 +65,8 @@ Shares ShownShares(const CornerWeights& corners)
             rest(front),
             left,
             rest(left),
-            TenthHalfUp(sums.cross, sums.total),
-            TenthHalfUp(sums.otherDiagonal, sums.total)};
+            ShareToATenth(sums.cross, sums.total),
+            ShareToATenth(sums.otherDiagonal, sums.total)};
 }
 
 Mass BallastNeeded(const CornerWeights& corners, Mass minimum, Mass fuelAllowance)

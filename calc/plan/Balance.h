@@ -49,6 +49,13 @@ struct CornerWeights {
     Mass total() const { return leftFront + rightFront + leftRear + rightRear; }
 };
 
+// A part's share of the total in percent to a tenth, rounded half up, with both counted to a
+// thousandth of their unit so that a half is judged exactly; the shown shares here and beside each
+// corner are made by it. Throws FloatingPointError for a total of 0.
+//   ShareToATenth(1, 16) -> 6.3 (6.25)     ShareToATenth(140, 300) -> 46.7 (46.666...)
+//   ShareToATenth(0.5, 16) -> 3.1 (3.125)
+long double ShareToATenth(long double part, long double total);
+
 // Percentages of the total.
 struct Shares {
     long double front = 0.0L;

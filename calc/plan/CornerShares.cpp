@@ -1,22 +1,11 @@
 #include "calc/plan/CornerShares.h"
 
-#include <cmath>
-
 #include "calc/FloatError.h"
 
 namespace calc::plan {
 namespace {
 
 constexpr long double kPercent = 100.0L;
-
-// With the part S and the total T in whole thousandths, tenths = floor((2000 S + T) / (2 T)),
-// which judges a half exactly.
-long double TenthHalfUp(long double part, long double total)
-{
-    const long double s = std::round(part * 1000.0L);
-    const long double t = std::round(total * 1000.0L);
-    return std::floor(Divide(2000.0L * s + t, 2.0L * t)) / 10.0L;
-}
 
 struct Parts {
     long double lf, rf, lr, rr, total;
@@ -44,8 +33,8 @@ CornerShares ExactCornerShares(const CornerWeights& corners)
 CornerShares ShownCornerShares(const CornerWeights& corners)
 {
     const Parts p = PartsOf(corners);
-    return {TenthHalfUp(p.lf, p.total), TenthHalfUp(p.rf, p.total), TenthHalfUp(p.lr, p.total),
-            TenthHalfUp(p.rr, p.total)};
+    return {ShareToATenth(p.lf, p.total), ShareToATenth(p.rf, p.total),
+            ShareToATenth(p.lr, p.total), ShareToATenth(p.rr, p.total)};
 }
 
 }  // namespace calc::plan

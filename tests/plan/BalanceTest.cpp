@@ -24,6 +24,39 @@ CornerWeights Pounds(long double lf, long double rf, long double lr, long double
 
 Mass Lb(long double value) { return Mass{value, MassUnit::Pound}; }
 
+struct ShareToATenthCase {
+    const char* name;
+    long double part;
+    long double total;
+    long double shown;
+};
+
+void PrintTo(const ShareToATenthCase& c, std::ostream* out) { *out << c.name; }
+
+class ShareToATenthTest : public testing::TestWithParam<ShareToATenthCase> {};
+
+TEST_P(ShareToATenthTest, RoundsHalfUpToATenth)
+{
+    const ShareToATenthCase& c = GetParam();
+    EXPECT_TRUE(Near(calc::plan::ShareToATenth(c.part, c.total), c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ShareToATenthTest,
+    testing::Values(ShareToATenthCase{"1_of_16", 1, 16, 6.3L},           // 6.25
+                    ShareToATenthCase{"0.5_of_16", 0.5L, 16, 3.1L},      // 3.125
+                    ShareToATenthCase{"140_of_300", 140, 300, 46.7L},    // 46.666...
+                    ShareToATenthCase{"933_of_2000", 933, 2000, 46.7L},  // 46.65, a half exactly
+                    ShareToATenthCase{"1_of_2000", 1, 2000, 0.1L}),      // 0.05, a half exactly
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            if (c == '.')
+                c = '_';
+        }
+        return name;
+    });
+
 struct SharesCase {
     const char* name;
     CornerWeights corners;
