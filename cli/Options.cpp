@@ -7,7 +7,7 @@
 namespace cli {
 
 Options::Options(std::string_view command, std::span<const std::string_view> args,
-                 std::span<const OptionSpec> specs)
+                 std::span<const OptionSpec> known)
 {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -22,15 +22,15 @@ Options::Options(std::string_view command, std::span<const std::string_view> arg
         }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const auto spec = std::ranges::find(specs, name, &OptionSpec::name);
-        if (spec == specs.end()) {
+        const auto option = std::ranges::find(known, name, &OptionSpec::name);
+        if (option == known.end()) {
             throw OptionError("unknown option " + Quoted(name) + " for " + std::string(command)
                               + " (see pitwise --help)");
         }
         if (given_.count(std::string(name)) != 0)
             throw OptionError(std::string(name) + " is given twice");
         std::optional<std::string_view> value;
-        if (spec->accepts.empty()) {
+        if (option->accepts.empty()) {
             if (equals != std::string_view::npos)
                 throw OptionError(std::string(name) + " takes no value");
         } else if (equals != std::string_view::npos) {
@@ -38,7 +38,7 @@ Options::Options(std::string_view command, std::span<const std::string_view> arg
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            throw OptionError(std::string(name) + " needs " + std::string(spec->accepts));
+            throw OptionError(std::string(name) + " needs " + std::string(option->accepts));
         }
         given_[std::string(name)] = value;
     }

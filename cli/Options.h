@@ -4,10 +4,10 @@
 // (so "-5" reaches the command as a number to be told out of range), and after "--" every word
 // is. An option not in the command's list, a value missing, or an option given twice throws
 // OptionError with a one-line message naming the option:
-//   Options({"rollout", "15", "--rpm", "5500"}, specs)  ->  positional {"rollout", "15"},
+//   Options({"rollout", "15", "--rpm", "5500"}, known)  ->  positional {"rollout", "15"},
 //                                                           value("--rpm") == "5500"
-//   Options({"rollout", "--rpm"}, specs)   throws "--rpm needs a whole number of RPM"
-//   Options({"rollout", "--speed", "1"}, specs) throws "unknown option '--speed' for rollout
+//   Options({"rollout", "--rpm"}, known)   throws "--rpm needs a whole number of RPM"
+//   Options({"rollout", "--speed", "1"}, known) throws "unknown option '--speed' for rollout
 //                                                        (see pitwise --help)"
 #include <map>
 #include <optional>
@@ -33,7 +33,7 @@ class Options {
 public:
     // command: the command's name, for the messages.
     Options(std::string_view command, std::span<const std::string_view> args,
-            std::span<const OptionSpec> specs);
+            std::span<const OptionSpec> known);
 
     std::optional<std::string_view> value(std::string_view name) const;
     bool has(std::string_view name) const { return given_.count(std::string(name)) != 0; }
