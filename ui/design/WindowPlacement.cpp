@@ -47,8 +47,10 @@ QMargins WindowPlacement::currentFrame() const
 
 bool WindowPlacement::applySize(const QMargins& frame)
 {
-    // A resizable window the user has resized keeps the user's size.
-    const bool userSized = sizeGiven_.isValid() && window_->size() != sizeGiven_;
+    // A resizable window the user has resized keeps the user's size. Until the first frame
+    // change has been taken the user has had no frame to resize the window by, and a size that
+    // differs is one on its way.
+    const bool userSized = frameChanged_ && sizeGiven_.isValid() && window_->size() != sizeGiven_;
     frameUsed_ = frame;
     if (rule_) {
         window_->setFixedSize(rule_(frame));
@@ -111,7 +113,9 @@ void WindowPlacement::catchUp()
     if (frame == frameUsed_)
         return;
     // A window the user has resized is left where the user has it.
-    if (applySize(frame))
+    const bool ours = applySize(frame);
+    frameChanged_ = true;
+    if (ours)
         centre();
 }
 

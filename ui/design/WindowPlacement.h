@@ -72,6 +72,8 @@ private:
     QMargins frameUsed_;
     QSize sizeGiven_;
     bool placed_ = false;
+    // A frame other than the first has been taken.
+    bool frameChanged_ = false;
     bool catchingUp_ = false;
 };
 
