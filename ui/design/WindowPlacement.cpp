@@ -45,13 +45,22 @@ QMargins WindowPlacement::currentFrame() const
     return frame;
 }
 
-void WindowPlacement::applySize(const QMargins& frame)
+bool WindowPlacement::applySize(const QMargins& frame)
 {
+    // A resizable window the user has resized keeps the user's size. Until the first frame
+    // change has been taken the user has had no frame to resize the window by, and a size that
+    // differs is one on its way.
+    const bool userSized = frameChanged_ && sizeGiven_.isValid() && window_->size() != sizeGiven_;
     frameUsed_ = frame;
-    if (rule_)
+    if (rule_) {
         window_->setFixedSize(rule_(frame));
-    else if (preferred_.isValid())
+    } else if (preferred_.isValid() && !userSized) {
         window_->resize(preferred_.boundedTo(availableArea().size().shrunkBy(frame)));
+    } else {
+        return !userSized;
+    }
+    sizeGiven_ = window_->size();
+    return true;
 }
 
 void WindowPlacement::setPreferredSize(QSize preferred)
@@ -93,17 +102,26 @@ void WindowPlacement::placeOnFirstShow()
     // hearing of it.
     if (QWindow* handle = window_->windowHandle())
         handle->installEventFilter(this);
-    frameUsed_ = currentFrame();
-    if (rule_ || preferred_.isValid())
-        applySize(frameUsed_);
+    applySize(currentFrame());
     centre();
-    if (!frameUsed_.isNull())
-        settled_ = true;
+}
+
+void WindowPlacement::catchUp()
+{
+    catchingUp_ = false;
+    const QMargins frame = currentFrame();
+    if (frame == frameUsed_)
+        return;
+    // A window the user has resized is left where the user has it.
+    const bool ours = applySize(frame);
+    frameChanged_ = true;
+    if (ours)
+        centre();
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!placed_ || settled_ || catchingUp_)
+    if (!placed_ || catchingUp_)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Move:
@@ -113,22 +131,12 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowActivate:
     case QEvent::UpdateRequest:
     case QEvent::Paint:
-        // The frame arrives with no event of its own; the first event after it shows it. Sized
-        // and moved once that event is over, never from inside a paint.
+        // The frame arrives, or is misread and read right again, with no event of its own; the
+        // next event after it shows it. Sized and moved once that event is over, never from inside
+        // a paint.
         if (currentFrame() != frameUsed_) {
             catchingUp_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    catchingUp_ = false;
-                    const QMargins frame = currentFrame();
-                    if (frame == frameUsed_)
-                        return;
-                    settled_ = true;
-                    applySize(frame);
-                    centre();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &WindowPlacement::catchUp, Qt::QueuedConnection);
         }
         break;
     default: break;

@@ -6,10 +6,17 @@
 // as the available area holds it, frame included.
 //
 // A window manager may add its frame only once the window is mapped, so the frame a window is
-// sized and centred with before it first shows can be none at all. When the real frame first
-// becomes known, the placement runs again with it: the size rule (if the window has one) gives the
-// client size for that frame, and the window is centred again. So the window ends at the rule's
-// size and centred whether the frame is known early, late or never.
+// sized and centred with before it first shows can be none at all. And the frame the platform
+// reports is not always the real one: with no frame property from a window manager (none running,
+// or one that has not framed the window yet) it is reckoned from the window's size on the display
+// against the size the program last heard of, and while a resize is on its way the two differ
+// and the difference shows as a frame that is not there. Such a reading lasts only until the
+// resize's own event arrives. So the frame is watched for good: whenever it reads otherwise than
+// the one the window was sized and centred with, the size rule (if the window has one) gives the
+// client size for it and the window is centred again. The last reading is the real frame, so the
+// window ends at the rule's size and centred whether the frame is known early, late, never, or
+// misread on the way. A frame does not change when the user moves the window, and a window the
+// user has resized is left alone, so afterwards the window stays wherever the user leaves it.
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -34,12 +41,12 @@ public:
 
     explicit WindowPlacement(QWidget* window);
 
-    // Sizes the window by rule with the frame known now, and again when the real frame arrives.
+    // Sizes the window by rule with the frame known now, and again whenever the frame changes.
     // The platform window is created for it, so that the frame is known as early as it can be.
     void setSizeRule(SizeRule rule);
 
     // A resizable window's size: preferred, or smaller where the available area is smaller, frame
-    // included; again when the real frame arrives.
+    // included; again when the frame changes, as long as the user has left the size alone.
     void setPreferredSize(QSize preferred);
 
     // Centres the window's frame on the program's screen's available area, the first time only;
@@ -52,16 +59,21 @@ protected:
 private:
     static QRect availableArea();
     QMargins currentFrame() const;
-    void applySize(const QMargins& frame);
+    // Whether the window still has the size the placement gave it (a resizable window the user
+    // has resized keeps the user's size).
+    bool applySize(const QMargins& frame);
     void centre();
+    void catchUp();
 
     QWidget* window_;
     SizeRule rule_;
     QSize preferred_;
+    // The frame the window was last sized and centred with, and the size it was given then.
     QMargins frameUsed_;
+    QSize sizeGiven_;
     bool placed_ = false;
-    // The real frame has been seen once; from then on the user decides where the window is.
-    bool settled_ = false;
+    // A frame other than the first has been taken.
+    bool frameChanged_ = false;
     bool catchingUp_ = false;
 };
 
