@@ -205,6 +205,19 @@ std::string_view Required(const Options& options, std::string_view name, std::st
     return *value;
 }
 
+// The sprocket pair of a command that names it by options: --engine EG --axle AG, both required.
+struct Sprockets {
+    std::int32_t engine;
+    std::int32_t axle;
+};
+
+Sprockets ReadSprocketOptions(const Options& options, std::string_view command)
+{
+    return {
+        ReadWholeInRange("--engine", Required(options, "--engine", command), calc::kEngineTeeth),
+        ReadWholeInRange("--axle", Required(options, "--axle", command), calc::kAxleTeeth)};
+}
+
 std::string Rollout(std::span<const std::string_view> args, char regional)
 {
     static constexpr OptionSpec kSpecs[] = {
@@ -293,10 +306,9 @@ std::string Solve(std::span<const std::string_view> args, char regional)
     const Options options("solve", args, kSpecs);
     const Common common = ReadCommon(options, regional, true);
     ExpectPositional(options, 0, "only options");
-    const std::int32_t engine =
-        ReadWholeInRange("--engine", Required(options, "--engine", "solve"), calc::kEngineTeeth);
-    const std::int32_t axle =
-        ReadWholeInRange("--axle", Required(options, "--axle", "solve"), calc::kAxleTeeth);
+    const Sprockets sprockets = ReadSprocketOptions(options, "solve");
+    const std::int32_t engine = sprockets.engine;
+    const std::int32_t axle = sprockets.axle;
     const Length tire = ReadTireArgument("--tire", Required(options, "--tire", "solve"),
                                          common.mark, options.has("--diameter"));
     const bool afterSession = options.has("--logged-rpm") || options.has("--target-rpm");
@@ -638,10 +650,9 @@ std::string Tire(std::span<const std::string_view> args, char regional)
     const Options options("tire", args, kSpecs);
     const Common common = ReadCommon(options, regional, false);
     ExpectPositional(options, 0, "only options");
-    const std::int32_t engine =
-        ReadWholeInRange("--engine", Required(options, "--engine", "tire"), calc::kEngineTeeth);
-    const std::int32_t axle =
-        ReadWholeInRange("--axle", Required(options, "--axle", "tire"), calc::kAxleTeeth);
+    const Sprockets sprockets = ReadSprocketOptions(options, "tire");
+    const std::int32_t engine = sprockets.engine;
+    const std::int32_t axle = sprockets.axle;
     const long double rpm = ReadRpm("--rpm", Required(options, "--rpm", "tire"));
     const Speed speed =
         ReadSpeedArgument("--speed", Required(options, "--speed", "tire"), common.mark);
